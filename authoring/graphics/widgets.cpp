@@ -1,0 +1,14 @@
+#include "authoring/graphics/widgets.h"
+
+namespace woodshed::authoring {
+
+Drawing icon_button(std::string_view name, Point centre, Colour colour) {
+    return disc(centre, finger_size / 2, palette::clear) + icon(name, centre, 24, colour);
+}
+
+Drawing round_button(std::string_view name, Point centre, double diameter) {
+    return disc(centre, diameter / 2, palette::amber) +
+           icon(name, centre, diameter * 0.58, palette::ink);
+}
+
+}  // namespace woodshed::authoring

@@ -1,0 +1,31 @@
+#include <cstdio>
+#include <span>
+
+#include <fmt/format.h>
+
+#include "authoring/source/files.h"
+
+namespace woodshed::authoring {
+namespace {
+
+/// Builds what `job` names. The build runs one job for each group of sources, side by side.
+void compile(const Folders& /*folders*/, std::string_view job) {
+    throw std::runtime_error(fmt::format("there is no job \"{}\"", job));
+}
+
+}  // namespace
+}  // namespace woodshed::authoring
+
+int main(int argc, char** argv) {
+    const std::span arguments(argv, argc);
+    if (arguments.size() != 5) {
+        fmt::print(stderr, "usage: woodshed-compile SOURCES OUTPUT CACHE JOB\n");
+        return 2;
+    }
+    try {
+        woodshed::authoring::compile({arguments[1], arguments[2], arguments[3]}, arguments[4]);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}
