@@ -3,14 +3,21 @@
 
 #include <fmt/format.h>
 
+#include "authoring/screens/screens.h"
 #include "authoring/source/files.h"
 
 namespace woodshed::authoring {
 namespace {
 
 /// Builds what `job` names. The build runs one job for each group of sources, side by side.
-void compile(const Folders& /*folders*/, std::string_view job) {
-    throw std::runtime_error(fmt::format("there is no job \"{}\"", job));
+void compile(const Folders& folders, std::string_view job) {
+    if (job == "start") {
+        compile_start(folders);
+    } else if (job == "menus") {
+        compile_menus(folders);
+    } else {
+        throw std::runtime_error(fmt::format("there is no job \"{}\"", job));
+    }
 }
 
 }  // namespace
