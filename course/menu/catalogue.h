@@ -23,7 +23,7 @@ inline constexpr Frame closed = 60;
 
 /// A menu button, the movie that it opens, and the frame on which the menu waits meanwhile.
 struct CatalogueEntry {
-    enum class Kind { tips, lesson, assignment };
+    enum class Kind { tips_module, lesson, assignment };
 
     Kind kind;
     int number;  ///< Within its kind.
@@ -37,7 +37,7 @@ inline std::vector<CatalogueEntry> catalogue(std::string_view language_code) {
     using Kind = CatalogueEntry::Kind;
     std::vector<CatalogueEntry> entries;
     for (int module = 1; module <= tips_module_count; ++module) {
-        entries.push_back({Kind::tips, module, "btn_tips" + std::to_string(module),
+        entries.push_back({Kind::tips_module, module, "btn_tips" + std::to_string(module),
                            tips_movie(module, language_code), 36 + module});
     }
     for (const LessonMovie& movie : lesson_movies) {
