@@ -26,7 +26,7 @@ struct Section {
 constexpr std::array<Section, 3> sections{{
     {Kind::lesson, "lessons", {{margin, 78, tiles_width, 319}, 3, 5}},
     {Kind::assignment, "assignments", {{margin, 427, tiles_width, 50}, 6, 1}},
-    {Kind::tips, "tips", {{margin, 507, tiles_width, 56}, 2, 1}},
+    {Kind::tips_module, "tips", {{margin, 507, tiles_width, 56}, 2, 1}},
 }};
 
 Drawing lesson_tile(const Rect& area, int number, const Words& title) {
@@ -54,7 +54,7 @@ Drawing tile(const CatalogueEntry& entry, const Rect& area, const Words& title) 
 /// What lies under an open movie: its name, and what to practise in it.
 Drawing open_page(const CatalogueEntry& entry, const Source& section_words, const Source& words) {
     Words overline = section_words["each"].words();
-    if (entry.kind != Kind::tips) {
+    if (entry.kind != Kind::tips_module) {
         overline.text += fmt::format(" {}", entry.number);
     }
     return titled_page(overline, words["title"].words());
