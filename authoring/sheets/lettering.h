@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "authoring/graphics/widgets.h"
+
+// Short labels, as sheets and tips set them.
+
+namespace woodshed::authoring {
+
+inline constexpr double smallest_text = 12;
+
+constexpr Rect around(Point centre, double width, double height) {
+    return {centre.x - width / 2, centre.y - height / 2, width, height};
+}
+
+/// One line, centred on a point.
+Drawing text_at(std::string_view label, Point centre, TextStyle style);
+
+/// Like `text`, but words that overflow are first tried smaller, down to `smallest_text`.
+Drawing fitted_text(const Words& words, const Rect& box, TextStyle style);
+
+/// A chord or scale name with true signs: "Bb7#9" becomes "B♭7♯9".
+std::string with_accidentals(const std::string& name);
+
+}  // namespace woodshed::authoring
