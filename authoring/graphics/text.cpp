@@ -49,8 +49,9 @@ double share_of(Align align) {
 }
 
 Outline outline_of(PangoFont* font, PangoGlyph glyph) {
+    // Unbounded, since Cairo drops the glyphs that lie outside its surface.
     const Owned<cairo_surface_t, cairo_surface_destroy> surface{
-        cairo_image_surface_create(CAIRO_FORMAT_A8, 0, 0)};
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr)};
     const Owned<cairo_t, cairo_destroy> cairo{cairo_create(surface.get())};
     cairo_set_scaled_font(cairo.get(), pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)));
     const cairo_glyph_t at_origin{glyph, 0, 0};
@@ -63,14 +64,13 @@ Outline outline_of(PangoFont* font, PangoGlyph glyph) {
         const auto point = [step](int which) {
             return Point{step[which].point.x, step[which].point.y} * (1 / magnification);
         };
-        if (step->header.type == CAIRO_PATH_MOVE_TO) {
+        const bool is_last = index + step->header.length == path->num_data;
+        if (step->header.type == CAIRO_PATH_MOVE_TO && !is_last) {  // Cairo ends on an idle move.
             outline.move_to(point(1));
         } else if (step->header.type == CAIRO_PATH_LINE_TO) {
             outline.line_to(point(1));
         } else if (step->header.type == CAIRO_PATH_CURVE_TO) {
             outline.curve_to(point(1), point(2), point(3));
-        } else {
-            index += step[1].header.length;  // Cairo follows a close with a needless move.
         }
     }
     return outline;
