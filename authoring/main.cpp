@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include "authoring/score/check_course.h"
 #include "authoring/screens/screens.h"
 #include "authoring/source/files.h"
 
@@ -11,7 +12,9 @@ namespace {
 
 /// Builds what `job` names. The build runs one job for each group of sources, side by side.
 void compile(const Folders& folders, std::string_view job) {
-    if (job == "start") {
+    if (job == "check") {
+        check_course(folders.sources);
+    } else if (job == "start") {
         compile_start(folders);
     } else if (job == "menus") {
         compile_menus(folders);
