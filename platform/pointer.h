@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+
+#include "platform/scroll_pane.h"
+
+namespace woodshed {
+
+/// The learner's finger, or the mouse. It tells taps from drags, and hands each to its taker.
+///
+/// The speed of a drag is measured by the stage's time, so a host advances the stage up to each
+/// event before it reports the event.
+class Pointer {
+public:
+    explicit Pointer(Stage& stage) : m_stage(stage) {}
+
+    void press(Point at);
+    void move(Point to);
+    void release(Point at);
+
+    /// Ends the touch without a tap.
+    void cancel();
+
+    /// Scrolls the pane under `at` down by `distance`.
+    void wheel(Point at, double distance);
+
+    /// The instance to show as pressed, or null.
+    const Instance* pressed() const { return m_touch ? m_touch->pressed : nullptr; }
+
+    /// Lets go of whatever lies in `leaving`, which is going off the stage.
+    void forget(const Instance& leaving);
+
+private:
+    struct Sample {
+        Seconds time;
+        Point at;
+    };
+
+    struct Touch {
+        Point start;
+        Instance* pressed = nullptr;  ///< Null once the touch can no longer be a tap.
+        ScrollPane* pane = nullptr;
+        bool dragging = false;
+        std::deque<Sample> trail;  ///< The last moments of the touch, oldest first.
+    };
+
+    double speed() const;
+
+    Stage& m_stage;
+    std::optional<Touch> m_touch;
+};
+
+}  // namespace woodshed
