@@ -1,0 +1,55 @@
+#include "hosts/desktop/mixer.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace woodshed::desktop {
+
+class Mixer::Hold final : public Recording {
+public:
+    Hold(Mixer& mixer, std::filesystem::path file) : m_mixer(mixer), m_file(std::move(file)) {}
+    ~Hold() override { stop(); }
+
+    void play(Seconds from, std::optional<Loop> loop) override {
+        stop();
+        m_voice = std::make_shared<Voice>(m_file, from, loop);
+        const std::scoped_lock lock(m_mixer.m_mutex);
+        std::erase_if(m_mixer.m_voices, [](const auto& voice) { return voice->has_ended(); });
+        m_mixer.m_voices.push_back(m_voice);
+    }
+
+    void stop() final {
+        if (m_voice) {
+            const std::scoped_lock lock(m_mixer.m_mutex);
+            std::exchange(m_voice, nullptr)->fade_out();
+        }
+    }
+
+private:
+    Mixer& m_mixer;
+    std::filesystem::path m_file;
+    std::shared_ptr<Voice> m_voice;
+};
+
+std::unique_ptr<Recording> Mixer::open(const std::string& file) {
+    return std::make_unique<Hold>(*this, m_folder / file);
+}
+
+void Mixer::mix(std::span<float> samples) {
+    std::ranges::fill(samples, 0.0F);
+    const std::scoped_lock lock(m_mutex);
+    for (const auto& voice : m_voices) {
+        voice->add_to(samples);
+    }
+    for (float& sample : samples) {
+        sample = std::clamp(sample, -1.0F, 1.0F);
+    }
+}
+
+int Mixer::sounding() const {
+    const std::scoped_lock lock(m_mutex);
+    return static_cast<int>(
+        std::ranges::count_if(m_voices, [](const auto& voice) { return voice->is_sounding(); }));
+}
+
+}  // namespace woodshed::desktop

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <span>
+#include <vector>
+
+#include "hosts/desktop/voice.h"
+
+namespace woodshed::desktop {
+
+/// Plays the recordings of a folder into one mono stream. `mix` may be called from any thread.
+class Mixer : public Audio {
+public:
+    explicit Mixer(std::filesystem::path folder) : m_folder(std::move(folder)) {}
+
+    std::unique_ptr<Recording> open(const std::string& file) override;
+
+    /// Fills `samples` with what is to be heard next.
+    void mix(std::span<float> samples);
+
+    /// How many recordings are playing, not counting those that have been told to stop.
+    int sounding() const;
+
+private:
+    class Hold;
+
+    std::filesystem::path m_folder;
+    mutable std::mutex m_mutex;
+    std::vector<std::shared_ptr<Voice>> m_voices;
+};
+
+}  // namespace woodshed::desktop

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+
+#include <sndfile.hh>
+
+#include "platform/host.h"
+
+namespace woodshed::desktop {
+
+inline constexpr int sample_rate = 44100;
+
+/// One playing of a recording, decoded as it goes. It fades in and out, so that it never clicks.
+class Voice {
+public:
+    Voice(const std::filesystem::path& file, Seconds from, std::optional<Loop> loop);
+
+    void add_to(std::span<float> samples);
+    void fade_out();
+
+    bool is_sounding() const { return m_state == State::sounding; }
+    bool has_ended() const { return m_state == State::ended; }
+
+private:
+    enum class State { sounding, fading, ended };
+
+    /// Fills the front of `samples` and gives that part, which is empty at the end of the file.
+    std::span<float> decode(std::span<float> samples);
+    bool seek(sf_count_t position);
+
+    SndfileHandle m_file;
+    std::optional<Loop> m_loop;
+    sf_count_t m_position = 0;
+    float m_gain = 0;
+    State m_state = State::ended;
+};
+
+}  // namespace woodshed::desktop
