@@ -15,4 +15,5 @@ set(WOODSHED_AD_APPLICATION_ID "woodshed" CACHE STRING "Advertising application 
 set(WOODSHED_AD_UNIT_ID "woodshed/interstitial" CACHE STRING "Ad unit of the interstitial")
 
 option(WOODSHED_BUILD_ASSETS "Compile the movies; when off, use those of the native preset" ON)
+option(WOODSHED_BUILD_FUZZERS "Build the fuzzers, which need Clang" OFF)
 set(WOODSHED_ASSETS ${PROJECT_SOURCE_DIR}/build/assets)
