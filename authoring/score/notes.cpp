@@ -57,6 +57,7 @@ void join(const Cursor& cursor, const Move& move, std::span<const Note> before, 
     note.attack = move.attack;
     if (note.attack == Attack::tied) {
         note.bend_from = origin->bend;
+        note.finger = note.finger ? note.finger : origin->finger;
         note.meant = note.meant || origin->meant;
     }
 }
