@@ -4,17 +4,12 @@
 #include <vector>
 
 #include "authoring/score/score.h"
-#include "platform/movie/frame.h"
+#include "authoring/sound/timing.h"
 
 // The guitar part in seconds from the first downbeat. Recordings and fretboard animations are both
 // made from it, so that picture and sound agree.
 
 namespace woodshed::authoring {
-
-struct Period {
-    Seconds start{};
-    Seconds end{};
-};
 
 /// Where a finger is at one moment.
 struct Finger {
@@ -35,18 +30,12 @@ struct PlayedNote {
 
     /// Where the finger is at a time from `start` to `end`.
     Finger finger_at(Seconds time) const;
+
+    /// When the finger has left its grace note and finished its bend.
+    Seconds settled() const;
 };
 
 /// The notes of a score, in the order of their starts.
 std::vector<PlayedNote> perform(const Score& score);
-
-Seconds beat_duration(const Score& score);
-Seconds bar_duration(const Score& score);
-
-/// From the first downbeat to the last bar line.
-Seconds duration(const Score& score);
-
-/// When a place in a bar is played, bars counted from 0. A shuffle delays the offbeat eighths.
-Seconds time_of(const Score& score, int bar, Ticks place);
 
 }  // namespace woodshed::authoring
