@@ -26,6 +26,15 @@ void Timeline::place(FrameRange frames, Timeline clip, Point at, std::string_vie
     m_layers.back().clip = std::make_shared<Timeline>(std::move(clip));
 }
 
+void Timeline::place(const std::vector<Stand>& stands, Timeline clip, Frame last) {
+    assert(!stands.empty());
+    place({stands.front().from, last}, std::move(clip));
+    m_layers.back().looks.clear();
+    for (const Stand& stand : stands) {
+        m_layers.back().looks.push_back({.from = stand.from, .at = stand.at});
+    }
+}
+
 void Timeline::scroll(FrameRange frames, Timeline content, const Viewport& viewport) {
     place(frames, std::move(content));
     m_layers.back().placement.viewport = viewport;

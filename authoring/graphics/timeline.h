@@ -18,6 +18,12 @@ struct Look {
     Point at;
 };
 
+/// Where a clip stands from one frame until its next stand.
+struct Stand {
+    Frame from = 1;
+    Point at;
+};
+
 /// A clip in the making. What is added later lies higher.
 ///
 /// A drawing takes taps anywhere within its bounds, whether it is a control or not. The first
@@ -36,6 +42,9 @@ public:
     void animate(std::string_view name, std::vector<Look> looks, Frame last);
 
     void place(FrameRange frames, Timeline clip, Point at = {}, std::string_view name = {});
+
+    /// One instance of `clip` that lives from its first stand until `last`.
+    void place(const std::vector<Stand>& stands, Timeline clip, Frame last);
 
     /// A scroll pane, in which the origin of `content` starts at the top left of the viewport.
     void scroll(FrameRange frames, Timeline content, const Viewport& viewport);
