@@ -1,79 +1,18 @@
 #include "authoring/graphics/text.h"
 
 #include <cmath>
-#include <memory>
 #include <span>
 
-#include <pango/pangocairo.h>
+#include "authoring/graphics/fonts.h"
 
 namespace woodshed::authoring {
 namespace {
 
-/// Text is shaped this many times too large, where Cairo's fixed-point paths lose nothing.
-constexpr double magnification = 64;
 constexpr double pango_units = PANGO_SCALE * magnification;
 constexpr double overflow_tolerance = 0.5;
 
-template <auto Release>
-struct Releaser {
-    void operator()(auto* object) const { Release(object); }
-};
-
-template <class Object, auto Release>
-using Owned = std::unique_ptr<Object, Releaser<Release>>;
-
-struct Font {
-    const char* family;
-    PangoWeight weight;
-    const char* package;
-};
-
-constexpr Font icon_font{"Material Icons", PANGO_WEIGHT_NORMAL,
-                         "fonts-material-design-icons-iconfont"};
-
-Font font_of(Typeface typeface) {
-    switch (typeface) {
-    case Typeface::semibold:
-        return {"Inter", PANGO_WEIGHT_SEMIBOLD, "fonts-inter"};
-    case Typeface::bold:
-        return {"Inter", PANGO_WEIGHT_BOLD, "fonts-inter"};
-    case Typeface::slab:
-        return {"Roboto Slab", PANGO_WEIGHT_BOLD, "fonts-roboto-slab"};
-    default:
-        return {"Inter", PANGO_WEIGHT_NORMAL, "fonts-inter"};
-    }
-}
-
 double share_of(Align align) {
     return align == Align::start ? 0 : align == Align::centre ? 0.5 : 1;
-}
-
-Outline outline_of(PangoFont* font, PangoGlyph glyph) {
-    // Unbounded, since Cairo drops the glyphs that lie outside its surface.
-    const Owned<cairo_surface_t, cairo_surface_destroy> surface{
-        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr)};
-    const Owned<cairo_t, cairo_destroy> cairo{cairo_create(surface.get())};
-    cairo_set_scaled_font(cairo.get(), pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)));
-    const cairo_glyph_t at_origin{glyph, 0, 0};
-    cairo_glyph_path(cairo.get(), &at_origin, 1);
-    const Owned<cairo_path_t, cairo_path_destroy> path{cairo_copy_path(cairo.get())};
-
-    Outline outline;
-    for (int index = 0; index < path->num_data; index += path->data[index].header.length) {
-        const cairo_path_data_t* step = &path->data[index];
-        const auto point = [step](int which) {
-            return Point{step[which].point.x, step[which].point.y} * (1 / magnification);
-        };
-        const bool is_last = index + step->header.length == path->num_data;
-        if (step->header.type == CAIRO_PATH_MOVE_TO && !is_last) {  // Cairo ends on an idle move.
-            outline.move_to(point(1));
-        } else if (step->header.type == CAIRO_PATH_LINE_TO) {
-            outline.line_to(point(1));
-        } else if (step->header.type == CAIRO_PATH_CURVE_TO) {
-            outline.curve_to(point(1), point(2), point(3));
-        }
-    }
-    return outline;
 }
 
 /// Words shaped and broken into lines.
@@ -93,6 +32,7 @@ public:
         pango_attr_list_insert(
             attributes.get(),
             pango_attr_letter_spacing_new(static_cast<int>(style.tracking * pango_units)));
+        borrow_accidentals(attributes.get(), words.text);
         pango_layout_set_attributes(m_layout.get(), attributes.get());
 
         pango_layout_set_width(m_layout.get(), static_cast<int>(width * pango_units));
@@ -127,10 +67,7 @@ private:
     static PangoLayout* new_layout(const Font& font) {
         PangoFontMap* fonts = pango_cairo_font_map_get_default();
         const Owned<PangoContext, g_object_unref> context{pango_font_map_create_context(fonts)};
-        if (pango_font_map_get_family(fonts, font.family) == nullptr) {
-            throw std::runtime_error(fmt::format("the font {} is missing: install the package {}",
-                                                 font.family, font.package));
-        }
+        require_installed(font);
         const Owned<cairo_font_options_t, cairo_font_options_destroy> options{
             cairo_font_options_create()};
         cairo_font_options_set_hint_style(options.get(), CAIRO_HINT_STYLE_NONE);
