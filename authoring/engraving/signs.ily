@@ -1,0 +1,113 @@
+% The signs of guitar technique. LilyPond's own bends and slides lose their way among chords and
+% ties, so each sign here is a small drawing between two note heads on the same string.
+% Lengths are in staff spaces, and heights count from the middle of the staff.
+
+#(use-modules (srfi srfi-9))
+
+#(define string-gap 1.5)
+#(define top-string (* 2.5 string-gap))
+#(define bend-top (+ top-string 1.8))
+#(define bend-reach 1.1)
+#(define arrow-length 0.85)
+#(define pen 0.13)
+
+% Where a note head lies. `peak` is the x at which its bend, if it has one, reaches `bend-top`;
+% `side` is the side that its stem leaves free.
+#(define-record-type <spot> (make-spot left right y peak side) spot?
+   (left left-of) (right right-of) (y y-of) (peak peak-of) (side side-of))
+
+#(define (middle-of spot) (/ (+ (left-of spot) (right-of spot)) 2))
+
+#(define (stroke . path) (make-path-stencil path pen 1 1 #f))
+
+#(define (arrow-head x y direction)
+   (let ((base (- y (* direction arrow-length))))
+     (make-path-stencil `(moveto ,x ,y lineto ,(- x 0.32) ,base lineto ,(+ x 0.32) ,base closepath)
+                        0 1 1 #t)))
+
+#(define (arc x0 y0 x1 y1 side)
+   (let ((rise (* side (min 0.8 (* 0.3 (- x1 x0)))))
+         (inset (/ (- x1 x0) 4)))
+     (define (handle x y lift) (list x (+ y rise (* side lift))))
+     (make-path-stencil
+      `(moveto ,x0 ,y0
+        curveto ,@(handle (+ x0 inset) y0 0.12) ,@(handle (- x1 inset) y1 0.12) ,x1 ,y1
+        curveto ,@(handle (- x1 inset) y1 -0.12) ,@(handle (+ x0 inset) y0 -0.12) ,x0 ,y0
+        closepath)
+      0 1 1 #t)))
+
+#(define (caption grob lines size x y)
+   (let* ((column (make-override-markup '(baseline-skip . 1.5) (make-center-column-markup lines)))
+          (words (grob-interpret-markup grob (make-fontsize-markup size (make-bold-markup column)))))
+     (ly:stencil-translate (ly:stencil-aligned-to (ly:stencil-aligned-to words X CENTER) Y DOWN)
+                           (cons x y))))
+
+#(define (bend-tip grob x amounts)
+   (ly:stencil-add (arrow-head x bend-top UP) (caption grob amounts -1.5 x (+ bend-top 0.2))))
+
+% In the tablature. Each sign is a procedure of its grob and of the spots that it joins.
+
+#(define ((bend . amounts) grob from to)
+   (let* ((x0 (+ (right-of from) 0.1)) (y (+ (y-of from) 0.25))
+          (x1 (peak-of to)) (y1 (- bend-top arrow-length)))
+     (ly:stencil-add
+      (stroke 'moveto x0 y 'curveto (- x1 (* 0.3 (- x1 x0))) (+ y 0.1) x1 (/ (+ y y1) 2) x1 y1)
+      (bend-tip grob x1 amounts))))
+
+#(define ((pre-bend . amounts) grob from to)
+   (let ((x (peak-of to)))
+     (ly:stencil-add (stroke 'moveto x (+ (y-of to) 0.7) 'lineto x (- bend-top 0.5))
+                     (bend-tip grob x amounts))))
+
+#(define ((hold) grob from to)
+   (let ((width (- (peak-of to) (peak-of from))))
+     (ly:stencil-translate
+      (ly:make-stencil `(dashed-line ,pen 0.4 0.4 ,width 0 0) (cons 0 width) (cons 0 pen))
+      (cons (peak-of from) bend-top))))
+
+#(define ((release . amounts) grob from to)
+   (let* ((x0 (+ (peak-of from) 0.15)) (x1 (middle-of to))
+          (tip (min (+ (y-of to) 0.75) (- bend-top 1))) (y1 (+ tip arrow-length)))
+     (ly:stencil-add
+      (stroke 'moveto x0 bend-top
+              'curveto (- x1 (* 0.3 (- x1 x0))) bend-top x1 (/ (+ bend-top y1) 2) x1 y1)
+      (arrow-head x1 tip DOWN)
+      (caption grob amounts -1.5 x1 (+ bend-top 0.2)))))
+
+#(define ((tie) grob from to)
+   (let ((y (+ (y-of to) 0.3)))
+     (arc (+ (right-of from) 0.1) y (- (left-of to) 0.1) y UP)))
+
+#(define ((slur . letters) grob from to)
+   (let ((x0 (middle-of from)) (x1 (middle-of to)) (y (+ (y-of to) 0.85)))
+     (ly:stencil-add
+      (arc (+ x0 0.15) y (- x1 0.15) y UP)
+      (caption grob letters -4 (/ (+ x0 x1) 2) (max (+ top-string 0.5) (+ y 0.95))))))
+
+#(define ((inner-slur letter) grob from to)
+   (ly:stencil-add
+    ((tie) grob from to)
+    (caption grob (list letter) -4 (/ (+ (middle-of from) (middle-of to)) 2) (+ top-string 0.5))))
+
+#(define ((slide direction) grob from to)
+   (let* ((x1 (- (left-of to) 0.2)) (x0 (max (+ (right-of from) 0.2) (- x1 5)))
+          (y (y-of to)) (rise (* direction 0.45)))
+     (stroke 'moveto x0 (- y rise) 'lineto x1 (+ y rise))))
+
+% On the staff.
+
+#(define ((pointed-slur) grob from to)
+   (let* ((side (side-of to)) (x0 (middle-of from)) (x1 (middle-of to))
+          (y0 (+ (y-of from) (* side 0.65))) (y1 (+ (y-of to) (* side 0.8)))
+          (apex (* side (+ (max (* side y0) (* side y1)) 0.9))))
+     (stroke 'moveto x0 y0 'lineto (/ (+ x0 x1) 2) apex 'lineto x1 y1)))
+
+#(define ((curl) grob from to)
+   (let ((x (+ (right-of to) 0.2)) (y (+ (y-of to) 0.15)))
+     (stroke 'moveto x y 'curveto (+ x 0.5) y (+ x 0.75) (+ y 0.4) (+ x 0.8) (+ y 1.1))))
+
+#(define ((glide) grob from to)
+   (let ((x0 (+ (right-of from) 0.25)) (x1 (- (left-of to) 0.25)))
+     (if (< (+ x0 0.3) x1)
+         (stroke 'moveto x0 (y-of from) 'lineto x1 (y-of to))
+         empty-stencil)))

@@ -1,0 +1,238 @@
+#include "authoring/engraving/spelling.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include "authoring/score/theory.h"
+
+namespace woodshed::authoring {
+namespace {
+
+constexpr std::string_view line_of_fifths = "FCGDAEB";
+constexpr std::string_view scale_letters = "CDEFGAB";
+constexpr int letter_count = 7;
+
+/// The guitar sounds an octave below the treble staff: the middle line is the B under middle C.
+constexpr int middle_line = 4 * letter_count + 6;
+
+/// Steps along the line of fifths from C.
+int fifths_of(NoteName name) {
+    return static_cast<int>(line_of_fifths.find(name.letter)) - 1 + letter_count * name.sharps;
+}
+
+NoteName name_at(int fifths) {
+    const int from_f = fifths + 1 + 3 * letter_count;
+    return {line_of_fifths[from_f % letter_count], from_f / letter_count - 3};
+}
+
+int fifths_of(const Key& key) {
+    return fifths_of(key.tonic) - (key.mode == Key::Mode::minor ? 3 : 0);
+}
+
+/// The name of `pitch` among the twelve that begin `lowest` fifths from C.
+NoteName name_from(int lowest, int pitch) {
+    while (name_at(lowest).pitch_class() != pitch % octave) {
+        ++lowest;
+    }
+    return name_at(lowest);
+}
+
+/// Nobody wants to read C flat or F double sharp in a blues.
+NoteName plain(NoteName name) {
+    constexpr int g_flat = -6;
+    constexpr int e_sharp = 11;
+    const int fifths = fifths_of(name);
+    if (fifths < g_flat) {
+        return name_at(fifths + octave);
+    }
+    return fifths > e_sharp ? name_at(fifths - octave) : name;
+}
+
+Pitch placed(NoteName name, int pitch) {
+    const int octaves = (pitch - name.sharps) / octave;
+    const int letter = static_cast<int>(scale_letters.find(name.letter));
+    return {name, octaves * letter_count + letter - middle_line};
+}
+
+struct Harmony {
+    Key key;
+    std::optional<Chord> chord;
+
+    /// `next` is the pitch that follows.
+    Pitch spell(int pitch, std::optional<int> next = {}) const {
+        return placed(plain(name(pitch, next)), pitch);
+    }
+
+    NoteName name(int pitch, std::optional<int> next) const {
+        constexpr int flattest = -6;         // From the flat fifth to the major seventh.
+        constexpr int flattest_rising = -3;  // From the minor third to the sharp fifth.
+        if (chord && holds(chord->intervals, interval_above(chord->root, pitch))) {
+            const bool augmented = chord->quality == "7#5";
+            return name_from(fifths_of(chord->root) + (augmented ? flattest_rising : flattest),
+                             pitch);
+        }
+        return name_from(fifths_of(key.tonic) + (next == pitch + 1 ? flattest_rising : flattest),
+                         pitch);
+    }
+};
+
+int sounding_pitch(const Note& note) {
+    return note.pitch() + static_cast<int>(note.bend) / 2;
+}
+
+template <class Notes>
+auto* on_string(Notes& notes, int string) {
+    const auto note = std::ranges::find(notes, string, &Note::string);
+    return note == notes.end() ? nullptr : &*note;
+}
+
+/// The pitch that `note` moves to: on its own string, or else in a single line.
+std::optional<int> pitch_after(const Note& note, const Event& next) {
+    if (const Note* same = on_string(next.notes, note.string)) {
+        return sounding_pitch(*same);
+    }
+    return next.notes.size() == 1 ? std::optional{sounding_pitch(next.notes[0])} : std::nullopt;
+}
+
+SpeltNote spell_note(const Note& note, const Harmony& harmony, const Event& next) {
+    SpeltNote spelt{note, harmony.spell(sounding_pitch(note), pitch_after(note, next))};
+    if (note.attack != Attack::tied && note.bend >= Bend::half) {
+        spelt.unbent = harmony.spell(note.pitch(), sounding_pitch(note));
+    }
+    if (note.grace) {
+        spelt.adorning = harmony.spell(pitch_at(note.string, note.grace->fret), note.pitch());
+        spelt.previous_fret = note.grace->fret;
+    }
+    return spelt;
+}
+
+bool is_slurred(const SpeltNote& note) {
+    return note.attack != Attack::picked && note.attack != Attack::tied;
+}
+
+/// A tied note keeps its spelling, and one slur covers a whole run of unpicked notes.
+void join(SpeltEvent& before, SpeltEvent& after) {
+    for (SpeltNote& note : after.notes) {
+        SpeltNote* source = on_string(before.notes, note.string);
+        if (source == nullptr || note.attack == Attack::picked) {
+            continue;
+        }
+        if (note.attack != Attack::tied) {
+            source->next = note.attack;
+            note.previous_fret = source->fret;
+        } else if (sounding_pitch(*source) == sounding_pitch(note)) {
+            source->next = Attack::tied;
+            note.sounding = source->sounding;
+        }
+    }
+    if (std::ranges::any_of(after.notes, is_slurred)) {
+        before.opens_slur = !before.closes_slur;
+        before.closes_slur = false;
+        after.closes_slur = true;
+    }
+}
+
+/// Follows the accidentals through one bar.
+class Accidentals {
+public:
+    explicit Accidentals(const Key& key) : m_key(key) {}
+
+    /// A dead note has no pitch, so it takes whatever is in force.
+    void follow(SpeltEvent& event) {
+        for (SpeltNote& note : event.notes) {
+            if (note.dead) {
+                note.sounding.name.sharps = in_force(note.sounding);
+            }
+            for (const auto& pitch : {note.adorning, note.unbent, std::optional{note.sounding}}) {
+                if (pitch && pitch->name.sharps != in_force(*pitch)) {
+                    m_sharps[pitch->step] = pitch->name.sharps;
+                    ++event.accidentals;
+                }
+            }
+        }
+    }
+
+private:
+    int in_force(Pitch pitch) const {
+        if (m_sharps.contains(pitch.step)) {
+            return m_sharps.at(pitch.step);
+        }
+        int fifths = fifths_of(m_key) - 1;
+        while (name_at(fifths).letter != pitch.name.letter) {
+            ++fifths;
+        }
+        return name_at(fifths).sharps;
+    }
+
+    Key m_key;
+    std::map<int, int> m_sharps;
+};
+
+/// Fingers are shown when a shape is taken, not each time that it is struck.
+void drop_repeated_fingers(SpeltEvent& event, std::vector<Note>& shape) {
+    const auto place = [](const Note& note) {
+        return std::tuple{note.string, note.fret, note.finger};
+    };
+    if (std::ranges::equal(event.notes, shape, {}, place, place)) {
+        std::ranges::for_each(event.notes, [](Note& note) { note.finger.reset(); });
+    } else if (!event.notes.empty() && !event.notes.front().dead) {
+        shape = event.event.notes;
+    }
+}
+
+Event event_after(const Score& score, std::size_t bar, std::size_t index) {
+    if (index + 1 < score.bars[bar].events.size()) {
+        return score.bars[bar].events[index + 1];
+    }
+    const bool goes_on = bar + 1 < score.bars.size() && !score.bars[bar + 1].events.empty();
+    return goes_on ? score.bars[bar + 1].events.front() : Event{};
+}
+
+SpeltBar spell_bar(const Score& score, std::size_t bar) {
+    SpeltBar spelt;
+    Accidentals accidentals(score.key);
+    for (const Event& event : score.bars[bar].events) {
+        const Harmony harmony{score.key, chord_at(score.bars[bar], event.start)};
+        const Event next = event_after(score, bar, spelt.size());
+        spelt.push_back({event});
+        for (const Note& note : event.notes) {
+            spelt.back().notes.push_back(spell_note(note, harmony, next));
+        }
+        accidentals.follow(spelt.back());
+    }
+    return spelt;
+}
+
+}  // namespace
+
+bool SpeltEvent::has_grace() const {
+    return std::ranges::any_of(notes, [](const SpeltNote& n) { return n.adorning.has_value(); });
+}
+
+bool SpeltEvent::has_unbent() const {
+    return std::ranges::any_of(notes, [](const SpeltNote& n) { return n.unbent.has_value(); });
+}
+
+std::vector<SpeltBar> spell_out(const Score& score) {
+    std::vector<SpeltBar> bars(score.bars.size());
+    SpeltEvent* before = nullptr;
+    std::vector<Note> shape;
+    for (std::size_t bar = 0; bar < bars.size(); ++bar) {
+        bars[bar] = spell_bar(score, bar);
+        for (SpeltEvent& event : bars[bar]) {
+            if (before != nullptr) {
+                join(*before, event);
+            }
+            drop_repeated_fingers(event, shape);
+            before = &event;
+        }
+    }
+    return bars;
+}
+
+int signature_size(const Key& key) {
+    return std::abs(fifths_of(key));
+}
+
+}  // namespace woodshed::authoring
