@@ -57,6 +57,10 @@ Seconds capacity(const course::AudioClass& audio_class, double frame_rate) {
     return Seconds{(audio_class.last_frame - audio_frame::first_playing) / frame_rate};
 }
 
+std::filesystem::path recording_file(const Folders& folders, const std::string& recording) {
+    return folders.output / (recording + recording_extension);
+}
+
 Timeline audio_button(const course::AudioClass& audio_class, double frame_rate,
                       const std::string& recording, Seconds length) {
     assert(length <= capacity(audio_class, frame_rate));

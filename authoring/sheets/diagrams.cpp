@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "authoring/score/theory.h"
 #include "authoring/sheets/lettering.h"
 
 namespace woodshed::authoring {
@@ -14,6 +15,7 @@ constexpr int fewest_frets = 4;
 constexpr double name_height = 19;
 constexpr double fret_number_width = 17;
 constexpr double fret_number_height = 14;
+constexpr double least_finger_radius = 6.2;
 constexpr double wire = 0.8;
 constexpr double nut = 2.6;
 
@@ -23,7 +25,9 @@ struct Window {
     int count;
 
     int last() const { return first + count - 1; }
-    double thickness_of_wire(int index) const { return first == 1 && index == 0 ? nut : wire; }
+
+    /// Where a dot stands, in wires from the first.
+    double position(int fret) const { return fret == 0 ? -0.45 : fret - first + 0.5; }
 };
 
 Window window_of(const Diagram& diagram) {
@@ -38,7 +42,8 @@ Window window_of(const Diagram& diagram) {
 }
 
 Drawing marker(const Diagram& diagram, const Dot& dot, Point centre, double radius) {
-    const bool is_root = pitch_at(dot.string, dot.fret) % 12 == diagram.root.pitch_class();
+    const bool is_root =
+        interval_above(diagram.root, pitch_at(dot.string, dot.fret)) == interval::root;
     const auto blot = [&](double size, Colour colour) {
         return is_root ? rounded(around(centre, 1.9 * size, 1.9 * size), size * 0.45, colour)
                        : disc(centre, size, colour);
@@ -69,33 +74,41 @@ Drawing barre(const Dot& low, const Dot& high, Point from, Point to, double radi
                                               : Drawing{};
 }
 
-Drawing chord_grid(const Diagram& chord, const Rect& box) {
-    const Window frets = window_of(chord);
-    const double fret_gap = box.height / (frets.count + 0.8);
-    const double string_gap = std::min((box.width - fret_number_width) / 5.4, fret_gap * 0.9);
-    const double radius = string_gap * 0.52;
-    const Rect grid{box.centre().x - 2.5 * string_gap, box.bottom() - frets.count * fret_gap,
-                    5 * string_gap, frets.count * fret_gap};
-    const auto place = [&](const Dot& dot) {
-        const double row = dot.fret == 0 ? -0.45 : dot.fret - frets.first + 0.5;
-        return Point{grid.right() - (dot.string - 1) * string_gap, grid.y + row * fret_gap};
-    };
-
+/// The strings, and the wires that cross them. `at` takes a string and a wire, counted from 0.
+Drawing grid(const Window& frets, const auto& at) {
     Drawing drawing;
     for (int string = 1; string <= string_count; ++string) {
-        const Point head = place({string, 0});
-        drawing += line({head.x, grid.y}, {head.x, grid.bottom()}, wire, palette::pencil);
-        if (std::ranges::count(chord.dots, string, &Dot::string) == 0) {
-            drawing += cross(head, radius * 0.45);
-        }
+        drawing += line(at(string, 0), at(string, frets.count), wire, palette::pencil);
     }
     for (int index = 0; index <= frets.count; ++index) {
-        const double y = grid.y + index * fret_gap;
+        const bool is_nut = frets.first == 1 && index == 0;
         drawing +=
-            line({grid.x, y}, {grid.right(), y}, frets.thickness_of_wire(index), palette::pencil);
+            line(at(1, index), at(string_count, index), is_nut ? nut : wire, palette::pencil);
     }
+    return drawing;
+}
+
+Drawing chord_grid(const Diagram& chord, const Rect& box) {
+    const Window frets = window_of(chord);
+    const double row_height = box.height / (frets.count + 0.8);
+    const double string_gap = std::min(box.width / string_count, row_height * 0.9);
+    const double fret_gap = std::min(row_height, string_gap * 1.5);
+    const double radius = std::max(least_finger_radius, string_gap * 0.5);
+    const auto at = [&](int string, double wires) {
+        return Point{box.centre().x + (3.5 - string) * string_gap,
+                     box.y + (wires + 0.8) * fret_gap};
+    };
+    const auto place = [&](const Dot& dot) { return at(dot.string, frets.position(dot.fret)); };
+
+    Drawing drawing = grid(frets, at);
     if (frets.first > 1) {
-        drawing += fret_number(frets.first, {grid.x - radius - 8, grid.y + fret_gap / 2});
+        const Point left = place({string_count, frets.first}) - Point{radius, 0};
+        drawing += fret_number(frets.first, left - Point{frets.first < 10 ? 6.0 : 9.0, 0});
+    }
+    for (int string = 1; string <= string_count; ++string) {
+        if (std::ranges::count(chord.dots, string, &Dot::string) == 0) {
+            drawing += cross(place({string, 0}), radius * 0.45);
+        }
     }
     for (const Dot& low : chord.dots) {
         for (const Dot& high : chord.dots) {
@@ -111,29 +124,17 @@ Drawing chord_grid(const Diagram& chord, const Rect& box) {
 Drawing scale_grid(const Diagram& scale, const Rect& box) {
     const Window frets = window_of(scale);
     const double string_gap = (box.height - fret_number_height) / string_count;
-    const double fret_gap = std::min((box.width - 3 * string_gap) / frets.count, string_gap * 2.8);
-    const Rect grid{box.centre().x - frets.count * fret_gap / 2, box.y + string_gap / 2,
-                    frets.count * fret_gap, 5 * string_gap};
-    const auto place = [&](const Dot& dot) {
-        const double x =
-            dot.fret == 0 ? -0.7 * string_gap : (dot.fret - frets.first + 0.5) * fret_gap;
-        return grid.origin() + Point{x, (dot.string - 1) * string_gap};
+    const double fret_gap = std::min(box.width / (frets.count + 1.4), string_gap * 2.8);
+    const auto at = [&](int string, double wires) {
+        return Point{box.centre().x + (wires - frets.count / 2.0) * fret_gap,
+                     box.y + (string - 0.5) * string_gap};
     };
+    const auto place = [&](const Dot& dot) { return at(dot.string, frets.position(dot.fret)); };
 
-    Drawing drawing;
-    for (int string = 1; string <= string_count; ++string) {
-        const double y = place({string, 0}).y;
-        drawing += line({grid.x, y}, {grid.right(), y}, wire, palette::pencil);
-    }
-    for (int index = 0; index <= frets.count; ++index) {
-        const double x = grid.x + index * fret_gap;
-        drawing +=
-            line({x, grid.y}, {x, grid.bottom()}, frets.thickness_of_wire(index), palette::pencil);
-    }
+    Drawing drawing = grid(frets, at);
     const int numbered_every = fret_gap < fret_number_width ? 2 : 1;
     for (int fret = frets.first; fret <= frets.last(); fret += numbered_every) {
-        drawing +=
-            fret_number(fret, {place({1, fret}).x, box.bottom() - fret_number_height / 2 + 1});
+        drawing += fret_number(fret, {place({1, fret}).x, box.bottom() - fret_number_height / 2});
     }
     for (const Dot& dot : scale.dots) {
         drawing += marker(scale, dot, place(dot), std::min(string_gap, fret_gap) * 0.44);
@@ -149,12 +150,12 @@ double breadth(const Diagram& diagram) {
 }  // namespace
 
 Drawing draw_diagram(const Diagram& diagram, const Rect& box) {
-    const Rect head{box.x, box.y, box.width, name_height};
-    const Rect body{box.x, head.bottom(), box.width, box.height - name_height};
-    const Words name{with_accidentals(diagram.name.text), diagram.name.location};
-    return fitted_text(name, head, {Typeface::semibold, 14, palette::ink, Align::centre}) +
-           (diagram.kind == Diagram::Kind::chord ? chord_grid(diagram, body)
-                                                 : scale_grid(diagram, body));
+    const bool is_chord = diagram.kind == Diagram::Kind::chord;
+    const double left = box.x + (is_chord ? fret_number_width : 0);
+    const Rect head = Rect::between({left, box.y}, {box.right(), box.y + name_height});
+    const Rect body = Rect::between({left, head.bottom()}, {box.right(), box.bottom()});
+    return fitted_text(diagram.name, head, {Typeface::semibold, 14, palette::ink, Align::centre}) +
+           (is_chord ? chord_grid(diagram, body) : scale_grid(diagram, body));
 }
 
 Drawing draw_diagrams(std::span<const Diagram> diagrams, const Rect& row) {
@@ -164,13 +165,13 @@ Drawing draw_diagrams(std::span<const Diagram> diagrams, const Rect& row) {
     }
     // A few diagrams keep together in the middle.
     const double unit = std::min(row.width / total, row.height * 1.15);
-    double x = row.centre().x - unit * total / 2;
+    double x = row.x;
     Drawing drawing;
     for (const Diagram& diagram : diagrams) {
         drawing += draw_diagram(diagram, {x, row.y, unit * breadth(diagram), row.height});
         x += unit * breadth(diagram);
     }
-    return drawing;
+    return drawing.moved({row.centre().x - drawing.bounds().centre().x, 0});
 }
 
 }  // namespace woodshed::authoring

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "authoring/graphics/widgets.h"
 
 // Short labels, as sheets and tips set them.
@@ -19,8 +17,5 @@ Drawing text_at(std::string_view label, Point centre, TextStyle style);
 
 /// Like `text`, but words that overflow are first tried smaller, down to `smallest_text`.
 Drawing fitted_text(const Words& words, const Rect& box, TextStyle style);
-
-/// A chord or scale name with true signs: "Bb7#9" becomes "B♭7♯9".
-std::string with_accidentals(const std::string& name);
 
 }  // namespace woodshed::authoring
