@@ -5,7 +5,9 @@
 
 #include "authoring/score/check_course.h"
 #include "authoring/screens/screens.h"
+#include "authoring/sheets/lesson_movie.h"
 #include "authoring/source/files.h"
+#include "authoring/tips/tips_movie.h"
 
 namespace woodshed::authoring {
 namespace {
@@ -18,6 +20,10 @@ void compile(const Folders& folders, std::string_view job) {
         compile_start(folders);
     } else if (job == "menus") {
         compile_menus(folders);
+    } else if (const course::LessonMovie* lesson = course::find_lesson(job)) {
+        compile_lesson(*lesson, folders);
+    } else if (const auto module = find_tips_module(job)) {
+        compile_tips(*module, folders);
     } else {
         throw std::runtime_error(fmt::format("there is no job \"{}\"", job));
     }

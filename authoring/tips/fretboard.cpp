@@ -1,0 +1,158 @@
+#include "authoring/tips/fretboard.h"
+
+#include <cmath>
+#include <set>
+
+#include "authoring/sheets/lettering.h"
+
+namespace woodshed::authoring {
+namespace {
+
+constexpr int fewest_frets = 5;
+constexpr double open_string_room = 30;
+constexpr double end_room = 12;  ///< Of the neighbouring frets.
+
+/// By fret, then string. A dead note has no place of its own.
+std::set<std::pair<int, int>> places_in(const Score& score) {
+    std::set<std::pair<int, int>> places;
+    for (const Bar& bar : score.bars) {
+        for (const Event& event : bar.events) {
+            for (const Note& note : event.notes) {
+                if (!note.dead) {
+                    places.emplace(note.fret, note.string);
+                    places.emplace(note.grace ? note.grace->fret : note.fret, note.string);
+                }
+            }
+        }
+    }
+    return places;
+}
+
+double gauge(int string) {
+    return 0.7 + 0.33 * string;
+}
+
+Drawing dead_note(Point centre) {
+    constexpr double arm = 6;
+    return line(centre - Point{arm, arm}, centre + Point{arm, arm}, 3, palette::cream) +
+           line(centre - Point{arm, -arm}, centre + Point{arm, -arm}, 3, palette::cream);
+}
+
+}  // namespace
+
+Fretboard::Fretboard(const TipPiece& piece, const Rect& area) : m_area{area} {
+    auto places = places_in(piece.loop);
+    places.merge(places_in(piece.ending));
+    const int lowest = places.empty() ? 0 : places.begin()->first;
+    const int highest = places.empty() ? 0 : places.rbegin()->first;
+    const int spare = std::max(0, fewest_frets - (highest - lowest + 1));
+    m_first_fret = std::max(1, lowest - (spare + 1) / 2);
+    m_last_fret = std::max(highest, m_first_fret + fewest_frets - 1);
+}
+
+double Fretboard::fret_width() const {
+    return (wire_x(m_last_fret) - wire_x(m_first_fret - 1)) / (m_last_fret - m_first_fret + 1);
+}
+
+double Fretboard::wire_x(double fret) const {
+    const double left = m_area.x + (m_first_fret == 1 ? open_string_room : end_room);
+    const double share = (fret - m_first_fret + 1) / (m_last_fret - m_first_fret + 1);
+    return std::lerp(left, m_area.right() - end_room, share);
+}
+
+double Fretboard::finger_radius() const {
+    return std::min(string_gap() * 0.47, fret_width() / 2);
+}
+
+Point Fretboard::place(int string, double fret) const {
+    const double y = m_area.y + (string - 0.5) * string_gap();
+    return {fret < m_first_fret ? m_area.x + open_string_room / 2 : wire_x(fret - 0.5), y};
+}
+
+Point Fretboard::place(int string, const Touch& touch) const {
+    // Pitch rises with the square of the push. Thin strings are pushed towards the thick ones.
+    const double push = std::sqrt(std::max(touch.bend, 0.0) / 2) * string_gap() * 0.75;
+    return place(string, touch.fret) + Point{0, string <= 3 ? push : -push};
+}
+
+Drawing Fretboard::markers(int fret) const {
+    const Colour pearl = palette::cream.with_alpha(0x30);
+    const Point middle{place(1, fret).x, m_area.centre().y};
+    if (fret == 12) {
+        const Point apart{0, string_gap()};
+        return disc(middle - apart, 5, pearl) + disc(middle + apart, 5, pearl);
+    }
+    const int in_octave = fret % 12;
+    return in_octave % 2 == 1 && 3 <= in_octave && in_octave <= 9 ? disc(middle, 5, pearl)
+                                                                  : Drawing{};
+}
+
+Drawing Fretboard::neck() const {
+    const double left = m_first_fret == 1 ? wire_x(0) : m_area.x;
+    Drawing drawing = rectangle(Rect::between({left, m_area.y}, {m_area.right(), m_area.bottom()}),
+                                palette::rosewood);
+    for (int fret = m_first_fret - 1; fret <= m_last_fret; ++fret) {
+        drawing += line({wire_x(fret), m_area.y}, {wire_x(fret), m_area.bottom()},
+                        fret == 0 ? 5 : 2.5, fret == 0 ? palette::cream : palette::fret_wire);
+    }
+    for (int fret = m_first_fret; fret <= m_last_fret; ++fret) {
+        drawing += markers(fret);
+        drawing += text_at(std::to_string(fret), {place(1, fret).x, m_area.bottom() + 11},
+                           {Typeface::regular, 12, palette::mist});
+    }
+    return drawing;
+}
+
+Drawing Fretboard::rings(const Score& score) const {
+    Drawing drawing;
+    for (const auto& [fret, string] : places_in(score)) {
+        drawing +=
+            ring(place(string, fret), finger_radius() - 1.5, 1.4, palette::amber.with_alpha(0xa0));
+    }
+    return drawing;
+}
+
+Drawing Fretboard::fingertip(const Touch& touch, Point centre) const {
+    if (touch.dead) {
+        return dead_note(centre);
+    }
+    const double radius = finger_radius();
+    Drawing drawing;
+    if (touch.phase != Touch::Phase::held) {
+        const double halo = touch.phase == Touch::Phase::struck ? 3.5 : 1.5;
+        drawing += disc(centre, radius + halo, palette::cream);
+    }
+    if (!touch.finger) {
+        return drawing + disc(centre, radius, palette::amber) +
+               disc(centre, radius - 3.5, palette::night);
+    }
+    return drawing + disc(centre, radius, palette::amber) +
+           text_at(std::to_string(*touch.finger), centre, {Typeface::bold, 14, palette::ink});
+}
+
+Drawing Fretboard::strings(const Hand& hand) const {
+    Drawing strings;
+    Drawing fingers;
+    for (int string = 1; string <= string_count; ++string) {
+        const Point left{m_area.x, place(string, 0).y};
+        const Point right{m_area.right(), left.y};
+        if (const auto& touch = hand.at(string - 1)) {
+            const Point finger = place(string, *touch);
+            const Point nut{m_first_fret == 1 ? std::min(wire_x(0), finger.x) : left.x, left.y};
+            const double thickness = gauge(string) + 0.6;
+            strings += line(left, nut, thickness, palette::amber) +
+                       line(nut, finger, thickness, palette::amber) +
+                       line(finger, right, thickness, palette::amber);
+            if (touch->slid_from) {
+                strings += line(place(string, *touch->slid_from), finger, finger_radius(),
+                                palette::amber.with_alpha(0x90));
+            }
+            fingers += fingertip(*touch, finger);
+        } else {
+            strings += line(left, right, gauge(string), palette::string);
+        }
+    }
+    return strings + fingers;
+}
+
+}  // namespace woodshed::authoring

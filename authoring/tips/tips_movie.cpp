@@ -1,0 +1,121 @@
+#include "authoring/tips/tips_movie.h"
+
+#include <cmath>
+
+#include "authoring/sheets/audio_button.h"
+#include "authoring/sheets/item_list.h"
+#include "authoring/sheets/lettering.h"
+#include "authoring/sound/recordings.h"
+#include "authoring/tips/tip_clip.h"
+#include "course/start/start_tables.h"
+
+namespace woodshed::authoring {
+namespace {
+
+using course::Tip;
+
+constexpr double twin_width = 68;
+constexpr double twin_gap = 4;
+
+/// Each title with the buttons of its slow and its fast twin beside it.
+Timeline tips_list(std::span<const Demonstration> demonstrations, const TipWords& words) {
+    ItemList list(tip_piece_count, least_row_height);
+    for (const auto& [tip, piece, tablature, loop, tail] : demonstrations) {
+        const Rect row = list.row(tip.number - 1);
+        const double slow_x = row.right() - 2 * (twin_width + twin_gap);
+        if (tip.pace == Tip::Pace::slow) {
+            const Rect title = Rect::between({row.x + 42, row.y}, {slow_x - 6, row.bottom()});
+            list.draw(rounded(row, corner_radius, palette::bar) +
+                      text(std::to_string(tip.number), row.inset(12, 0),
+                           {Typeface::slab, 16, palette::amber}) +
+                      fitted_text(words.entry(tip).title, title,
+                                  {.size = 15, .colour = palette::cream, .leading = 1.25}));
+        }
+        const double x = tip.pace == Tip::Pace::slow ? slow_x : slow_x + twin_width + twin_gap;
+        const Rect area = around({x + twin_width / 2, row.centre().y}, twin_width, finger_size);
+        const Words& pace = words.pace(tip);
+        const std::string tempo = std::to_string(piece.loop.tempo);
+        list.add_button(tip.list_entry().button, area, [&](const CardColours& colours) {
+            return fitted_text(pace, {area.x, area.y + 6, area.width, 20},
+                               {Typeface::semibold, 13, colours.label, Align::centre}) +
+                   text_at(tempo, area.centre() + Point{0, 10},
+                           {Typeface::regular, 12, colours.detail});
+        });
+    }
+    return list.content_root();
+}
+
+void engrave_all(std::span<Demonstration> demonstrations, const Folders& folders) {
+    // Twins have the same tablature, so only the slow ones are engraved.
+    std::vector<EngravingRequest> requests;
+    std::array<std::pair<std::size_t, std::size_t>, tip_piece_count> ranges;
+    for (const Demonstration& shown : demonstrations) {
+        if (shown.tip.pace == Tip::Pace::slow) {
+            const auto more = tablature_of(shown.piece, shown.tip);
+            ranges.at(shown.tip.number - 1) = {requests.size(), more.size()};
+            requests.insert(requests.end(), more.begin(), more.end());
+        }
+    }
+    const std::vector<Drawing> engravings = engrave(requests, folders);
+    for (Demonstration& shown : demonstrations) {
+        const auto [first, count] = ranges.at(shown.tip.number - 1);
+        const auto own = std::span{engravings}.subspan(first, count);
+        shown.tablature.assign(own.begin(), own.end());
+    }
+}
+
+void record_all(std::span<Demonstration> demonstrations, int module, const Folders& folders) {
+    namespace frame = course::tip_frame;
+    constexpr Seconds lead_in{(frame::first_section - frame::lead_in) / course::tips_frame_rate};
+    Studio studio(folders.cache);
+    for (auto& [tip, piece, tablature, loop, tail] : demonstrations) {
+        const auto name = fmt::format("recordings/tips{}-{}-{}", module, tip.number,
+                                      tip.pace == Tip::Pace::slow ? "slow" : "fast");
+        loop = {name, {frame::lead_in, tip.loop_frame - 1}};
+        loop.loop =
+            studio.record_loop(piece.loop, lead_in, recording_file(folders, loop.recording));
+        tail.recording = name + "-ending";
+        const Seconds length =
+            studio.record_ending(piece.ending, recording_file(folders, tail.recording));
+        tail.frames = {tip.tail_frame, tip.tail_frame + in_frames(length)};
+    }
+}
+
+}  // namespace
+
+std::string tips_music(int module) {
+    return fmt::format("mods/{}mod", module);
+}
+
+std::optional<int> find_tips_module(std::string_view path) {
+    for (int module = 1; module <= course::tips_module_count; ++module) {
+        if (tips_music(module) == path) {
+            return module;
+        }
+    }
+    return std::nullopt;
+}
+
+void compile_tips(int module, const Folders& folders) {
+    const auto pieces = read_tip_pieces(Source::load(folders.source(tips_music(module))));
+    std::vector<Demonstration> demonstrations;
+    for (const Tip& tip : course::tips) {
+        demonstrations.push_back({tip, at_pace(pieces.at(tip.number - 1), tip.pace)});
+    }
+    engrave_all(demonstrations, folders);
+    record_all(demonstrations, module, folders);
+
+    std::vector<Timeline> clips;
+    std::ranges::transform(demonstrations, std::back_inserter(clips), tip_clip);
+    for (const course::Language& language : course::languages) {
+        const std::string path = course::tips_movie(module, language.code);
+        const TipWords words = read_tip_words(Source::load(folders.source(path)));
+        MovieDraft draft{course::tips_frame_rate, tips_list(demonstrations, words)};
+        for (std::size_t index = 0; index < clips.size(); ++index) {
+            draft.library.push_back(with_words(clips[index], demonstrations[index], words));
+        }
+        save(draft, folders.output, path);
+    }
+}
+
+}  // namespace woodshed::authoring
