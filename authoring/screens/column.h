@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "authoring/screens/styles.h"
+#include "authoring/source/source.h"
 
 namespace woodshed::authoring {
 
@@ -15,6 +18,10 @@ public:
     /// Sets aside the next `height` units.
     Rect take(double height);
 
+    /// Spreads a list of notes, each a `head` over a `text`, over the room that is left. Beside
+    /// each stands its marker, which is given centred on the origin.
+    void write_notes(const Source& notes, std::span<const Drawing> markers);
+
     const Rect& room() const { return m_room; }
     const Drawing& drawing() const { return m_drawing; }
 
@@ -22,5 +29,8 @@ private:
     Rect m_room;
     Drawing m_drawing;
 };
+
+/// One note, midway down `area`.
+Drawing note(const Source& words, const Rect& area);
 
 }  // namespace woodshed::authoring

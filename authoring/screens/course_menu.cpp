@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "authoring/screens/movies.h"
-#include "authoring/screens/parts.h"
+#include "authoring/screens/panel_parts.h"
+#include "authoring/screens/panels.h"
 #include "course/menu/catalogue.h"
 
 namespace woodshed::authoring {
@@ -33,7 +34,7 @@ Drawing lesson_tile(const Rect& area, int number, const Words& title) {
     const Rect inside = area.inset(8, 5);
     constexpr double number_height = 17;
     return card(area) + text(std::to_string(number), inside, style::from_top(style::figure)) +
-           text(title, {inside.x, inside.y + number_height, inside.width + 4, 30},
+           text(title, {inside.x, inside.y + number_height, inside.width + 2, 30},
                 style::from_top(style::in(palette::cream, style::caption)));
 }
 
@@ -57,7 +58,8 @@ Drawing open_page(const CatalogueEntry& entry, const Source& section_words, cons
     if (entry.kind != Kind::tips_module) {
         overline.text += fmt::format(" {}", entry.number);
     }
-    return titled_page(overline, words["title"].words());
+    return titled_page(overline, words["title"].words()) +
+           text(words["guidance"].words(), guidance_area, style::body);
 }
 
 void add_section(Timeline& menu, const Section& section, const Source& words,
@@ -71,10 +73,9 @@ void add_section(Timeline& menu, const Section& section, const Source& words,
     for (const CatalogueEntry& entry : entries) {
         const Source& own = entry_words.at(entry.number - 1);
         const Rect area = section.tiles.cell(entry.number - 1);
-        std::vector<Look> looks{
-            {button_frames.first, tile(entry, area, own["title"].words())},
-            {button_frames.last + 1},
-            {entry.open_frame, icon_button("arrow_back", top_corner.centre(), palette::amber)}};
+        std::vector<Look> looks{{button_frames.first, tile(entry, area, own["title"].words())},
+                                {button_frames.last + 1},
+                                {entry.open_frame, corner_button()}};
         if (entry.open_frame < last_open) {
             looks.push_back({entry.open_frame + 1});
         }
@@ -83,9 +84,19 @@ void add_section(Timeline& menu, const Section& section, const Source& words,
     }
 }
 
+void add_panels(Timeline& menu, const Source& words, const Examples& examples) {
+    menu.draw(button_frames, rectangle(bottom_bar, palette::bar));
+    menu.place({button_frames.first, menu_frame::info_panel},
+               basics_panel(words["basics"], examples));
+    menu.place(button_frames, course_panel(words["course"], examples));
+    menu.place(button_frames, practice_panel(words["practice"]));
+    menu.control("btn_clip_info_copy", button_frames, tab_button(Tab::tools, words["tools"]));
+    menu.place(button_frames, more_apps_panel(words["more"]));
+    add_tools_screen(menu, words["tools"]);
+}
+
 /// Six strings, strummed from the lowest to the highest as `progress` goes from 0 to 1.
 Drawing strum(double progress) {
-    constexpr int string_count = 6;
     constexpr double spacing = 14;
     Drawing strings = rectangle(stage_area, palette::night);
     for (int index = 0; index < string_count; ++index) {
@@ -108,14 +119,15 @@ void add_closing_sequence(Timeline& menu) {
 
 }  // namespace
 
-Timeline course_menu(const Source& words, std::string_view language_code) {
+Timeline course_menu(const Source& words, std::string_view language_code,
+                     const Examples& examples) {
     Timeline menu("course_menu", menu_frame::closed);
     cover_all_but_corner(menu, button_frames);
     menu.draw(button_frames, text(words["title"].words(), title_area, style::title));
     for (const Section& section : sections) {
         add_section(menu, section, words[section.key], course::catalogue(language_code));
     }
-    menu.draw(button_frames, rectangle(bottom_bar, palette::bar));
+    add_panels(menu, words, examples);
     add_closing_sequence(menu);
     return menu;
 }

@@ -27,6 +27,10 @@ Drawing titled_page(const Words& overline, const Words& title) {
            text(title, {title_area.x, 24, title_area.width, 25}, style::title);
 }
 
+Drawing corner_button(std::string_view icon_name) {
+    return icon_button(icon_name, top_corner.centre(), palette::amber);
+}
+
 Drawing text_button(const Rect& area, const Words& label) {
     return card(area) + text(label, area.inset(gutter, 0), style::centred(style::heading));
 }

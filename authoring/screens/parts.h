@@ -35,6 +35,9 @@ Drawing card(const Rect& area, Colour colour = palette::card);
 /// The whole stage under a bar that bears a title, and an overline that says what it belongs to.
 Drawing titled_page(const Words& overline, const Words& title);
 
+/// The control in the corner of a titled page.
+Drawing corner_button(std::string_view icon_name = "arrow_back");
+
 /// A card with a label in its middle.
 Drawing text_button(const Rect& area, const Words& label);
 

@@ -27,11 +27,12 @@ void compile_start(const Folders& folders) {
 }
 
 void compile_menus(const Folders& folders) {
+    const Examples examples = make_examples(words_of(folders, "examples"), folders);
     const Source ads = words_of(folders, "ads");
     for (const course::Language& language : course::languages) {
         const std::string code{language.code};
         const std::string menu = language.course_menu();
-        save_screen(course_menu(words_of(folders, menu), code), folders, menu);
+        save_screen(course_menu(words_of(folders, menu), code, examples), folders, menu);
         save_screen(consent_form(ads[code]["consent"]), folders, "ads/consent_" + code);
         save_screen(house_ad(ads[code]["interstitial"]), folders, "ads/interstitial_" + code);
     }

@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 
+#include "authoring/score/score.h"
 #include "authoring/screens/movies.h"
 #include "authoring/screens/parts.h"
 #include "course/start/start_tables.h"
@@ -23,7 +24,7 @@ double wire_x(int fret) {
 }
 
 double string_y(int string) {
-    return neck_area.y + neck_area.height * (string - 0.5) / 6;
+    return neck_area.y + neck_area.height * (string - 0.5) / string_count;
 }
 
 /// A stretch of neck, with the notes of a first blues lick in A.
@@ -33,7 +34,7 @@ Drawing neck() {
         drawing += line({wire_x(fret), neck_area.y}, {wire_x(fret), neck_area.bottom()}, 3,
                         palette::fret_wire);
     }
-    for (int string = 1; string <= 6; ++string) {
+    for (int string = 1; string <= string_count; ++string) {
         const double gauge = 0.7 + 0.3 * string;
         drawing +=
             rectangle({0, string_y(string) - gauge / 2, neck_area.width, gauge}, palette::string);
@@ -60,7 +61,7 @@ Drawing poster(const Source& words) {
 Timeline start_and_home() {
     Timeline button;
     button.draw({}, round_button("play_arrow", start_button_centre, start_button_size));
-    button.draw({}, icon_button("home", top_corner.centre(), palette::amber));
+    button.draw({}, corner_button("home"));
     return button;
 }
 

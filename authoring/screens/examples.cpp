@@ -1,0 +1,57 @@
+#include "authoring/screens/examples.h"
+
+#include "authoring/engraving/engraver.h"
+#include "authoring/score/reading.h"
+#include "authoring/sheets/audio_button.h"
+#include "authoring/sound/recordings.h"
+#include "course/menu/catalogue.h"
+#include "course/menu/panel_tables.h"
+
+namespace woodshed::authoring {
+namespace {
+
+Timeline recorded_button(const Score& score, const std::string& recording, const Folders& folders) {
+    const Seconds room = capacity(course::menu_audio_class, course::menu_frame_rate);
+    const Seconds length = Studio{folders.cache}.record_page(
+        score, room, folders.output / (recording + recording_extension), Framing::bare);
+    return audio_button(course::menu_audio_class, course::menu_frame_rate, recording, length);
+}
+
+std::vector<Examples::SheetPage> sheet_pages(const Source& sheet, const Folders& folders) {
+    std::vector<EngravingRequest> requests;
+    for (const Source& page : sheet["pages"].list(course::two_pages.size())) {
+        requests.push_back(
+            {read_score(page, sheet), Staves::staff_and_tablature, Examples::music_box});
+    }
+    std::vector<Examples::SheetPage> pages;
+    for (const Drawing& music : engrave(requests, folders)) {
+        const Score& score = requests[pages.size()].score;
+        const std::string recording = fmt::format("examples/page_{}", pages.size() + 1);
+        pages.push_back({score, music, recorded_button(score, recording, folders)});
+    }
+    return pages;
+}
+
+std::vector<Drawing> each_bar_alone(const Score& score, const Folders& folders) {
+    std::vector<EngravingRequest> requests;
+    for (const Bar& bar : score.bars) {
+        requests.push_back({score, Staves::tablature_with_rhythm, Examples::sign_box});
+        requests.back().score.bars = {bar};
+    }
+    return engrave(requests, folders);
+}
+
+}  // namespace
+
+Examples make_examples(const Source& source, const Folders& folders) {
+    source.allow_only({"sheet", "signs", "chord", "scale"});
+    return {
+        .label = source["sheet"]["label"].words(),
+        .pages = sheet_pages(source["sheet"], folders),
+        .signs = each_bar_alone(read_score(source["signs"], source["signs"]), folders),
+        .chord = read_diagram(source["chord"].words()),
+        .scale = read_diagram(source["scale"].words()),
+    };
+}
+
+}  // namespace woodshed::authoring
