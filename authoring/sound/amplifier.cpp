@@ -10,7 +10,7 @@ namespace {
 class Filter {
 public:
     struct Bands {
-        double low, middle, high;
+        double low, high;
     };
 
     explicit Filter(double hertz) : m_step(std::tan(std::numbers::pi * hertz / sample_rate)) {}
@@ -22,7 +22,7 @@ public:
         const double low = m_low + m_step * middle;
         m_middle = middle + m_step * high;
         m_low = low + m_step * middle;
-        return {low, middle, high};
+        return {low, high};
     }
 
 private:
@@ -36,15 +36,12 @@ private:
 
 struct Voicing {
     double bass_cut_hertz;
-    double presence;  ///< How much of the band around `presence_hertz` is added.
-    double drive;     ///< At 1, the loudest peak just bends.
+    double drive;  ///< At 1, the loudest peak just bends.
     double speaker_hertz;
 };
 
-constexpr Voicing clean{.bass_cut_hertz = 85, .presence = 1.2, .drive = 1.3, .speaker_hertz = 6000};
-constexpr Voicing overdrive{
-    .bass_cut_hertz = 130, .presence = 1, .drive = 9, .speaker_hertz = 4000};
-constexpr double presence_hertz = 1800;
+constexpr Voicing clean{.bass_cut_hertz = 85, .drive = 1.3, .speaker_hertz = 5500};
+constexpr Voicing overdrive{.bass_cut_hertz = 130, .drive = 12, .speaker_hertz = 3800};
 constexpr double rumble_hertz = 60;
 
 /// A valve rounds off both halves of a wave, one a little sooner, which adds even harmonics.
@@ -54,20 +51,19 @@ double valve(double input) {
     return rounded(input + bias) - rounded(bias);
 }
 
-void shape_tone(Samples& guitar, const Voicing& voicing) {
-    Filter bass_cut(voicing.bass_cut_hertz);
-    Filter presence(presence_hertz);
+void cut_bass(Samples& guitar, const Voicing& voicing) {
+    Filter filter(voicing.bass_cut_hertz);
     for (float& sample : guitar) {
-        const double tight = bass_cut.split(sample).high;
-        sample = tight + voicing.presence * presence.split(tight).middle;
+        sample = filter.split(sample).high;
     }
 }
 
 void drive_speaker(Samples& guitar, const Voicing& voicing, double gain) {
     Filter rumble(rumble_hertz);
-    Filter speaker(voicing.speaker_hertz);
+    Filter cone(voicing.speaker_hertz);
+    Filter cloth(voicing.speaker_hertz);
     for (float& sample : guitar) {
-        sample = speaker.split(rumble.split(valve(gain * sample)).high).low;
+        sample = cloth.split(cone.split(rumble.split(valve(gain * sample)).high).low).low;
     }
 }
 
@@ -76,7 +72,7 @@ void drive_speaker(Samples& guitar, const Voicing& voicing, double gain) {
 void pass_through_amplifier(Samples& guitar, Tone tone) {
     if (peak_of(guitar) > 0) {
         const Voicing& voicing = tone == Tone::overdrive ? overdrive : clean;
-        shape_tone(guitar, voicing);
+        cut_bass(guitar, voicing);
         drive_speaker(guitar, voicing, voicing.drive / peak_of(guitar));
     }
 }

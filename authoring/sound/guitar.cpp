@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "authoring/sound/sustain.h"
+
 namespace woodshed::authoring {
 namespace {
 
@@ -11,7 +13,7 @@ using namespace std::chrono_literals;
 
 constexpr Seconds control_step = 4ms;
 constexpr Seconds pick_contact = 12ms;  ///< The pick stops a string just before it sounds it.
-constexpr Seconds click_length = 14ms;
+constexpr Seconds click_length = 18ms;
 constexpr int click_fret = 7;
 
 constexpr double mute_decibels_per_second = -26;
@@ -20,15 +22,6 @@ constexpr Seconds mute_closing = 45ms;
 
 /// A picked note, and the ties and slurs that go on from it without the pick.
 using Stroke = std::span<const PlayedNote>;
-
-/// The sound font's high notes are 6 dB softer than its low ones, and lose 20 dB in their first
-/// second. These decibels even them out, and let a held note sing.
-double lift(int key, Seconds age) {
-    constexpr Seconds rise_time = 1250ms;
-    const double at_first = std::clamp((key - 44) * 0.35, 0.0, 6.0);
-    const double at_last = std::clamp((key - 53) * 1.0, 0.0, 28.0);
-    return at_first + at_last * (1 - std::exp(-age / rise_time));
-}
 
 int picked_key(const Note& note) {
     return pitch_at(note.string, note.grace ? note.grace->fret : note.fret);
@@ -48,7 +41,7 @@ void follow(Track& track, const PlayedNote& played, int key, Seconds picked) {
         const double damping = muted ? mute_decibels_per_second * age.count() : 0;
         const double darkness = muted ? mute_octaves * (1 - std::exp(-age / mute_closing) / 2) : 0;
         track.messages.push_back({time, Message::Kind::bend, pitch_of(played, time) - key});
-        track.messages.push_back({time, Message::Kind::level, lift(key, age) + damping});
+        track.messages.push_back({time, Message::Kind::level, sustaining_lift(key, age) + damping});
         track.messages.push_back({time, Message::Kind::darken, darkness});
     }
 }

@@ -13,7 +13,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr double guitar_loudness = -18;
-constexpr double band_decibels = -5;
 constexpr double wetness = 0.3;
 constexpr double recording_loudness = -17;
 
@@ -52,21 +51,22 @@ void limit(Samples& sound) {
 
 }  // namespace
 
-Samples mix(const Arrangement& arrangement, Synthesiser& synthesiser) {
-    Samples guitar = synthesiser.play(arrangement.guitar, arrangement.length);
+Samples mix(const Arrangement& arrangement, SoundFont& font) {
+    Samples guitar = synthesise(arrangement.guitar, arrangement.length, font);
     pass_through_amplifier(guitar, arrangement.tone);
     set_loudness(guitar, guitar_loudness);
 
-    Samples sound = synthesiser.play(arrangement.band, arrangement.length);
-    amplify(sound, gain_of(band_decibels));
+    Samples sound = synthesise(arrangement.band, arrangement.length, font);
     add(sound, guitar);
     add_room(sound, wetness);
     return sound;
 }
 
 void master(Samples& sound) {
-    set_loudness(sound, recording_loudness);
-    limit(sound);
+    for (int round = 0; round < 2; ++round) {  // The second makes up for what the limiter took.
+        set_loudness(sound, recording_loudness);
+        limit(sound);
+    }
     fade_in(sound, opening_fade);
     fade_out(sound, closing_fade);
 }

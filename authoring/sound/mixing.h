@@ -6,7 +6,7 @@
 namespace woodshed::authoring {
 
 /// The sound of an arrangement: the guitar in front of the band, both in one room.
-Samples mix(const Arrangement& arrangement, Synthesiser& synthesiser);
+Samples mix(const Arrangement& arrangement, SoundFont& font);
 
 /// Gives a mix the loudness of every other, peaks that survive encoding, and ends without a click.
 void master(Samples& sound);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "authoring/sound/mixing.h"
 #include "authoring/sound/mp3.h"
+#include "authoring/sound/take.h"
 #include "authoring/source/files.h"
 
 namespace woodshed::authoring {
@@ -14,10 +14,9 @@ using namespace std::chrono_literals;
 
 constexpr std::size_t most_bars_to_repeat = 4;
 constexpr Seconds rounding = 1us;
-constexpr Seconds dying_away = 700ms;
 
 constexpr Seconds overhang = 2s;  ///< How long one pass of a loop rings into the next.
-constexpr Seconds seam_search = 1s;
+constexpr Seconds into_stroke = 10ms;
 constexpr Seconds after_loop = 400ms;
 
 struct Surround {
@@ -58,22 +57,11 @@ Score fitted(const Score& score, Seconds room, Framing framing) {
     return repeats ? twice(score) : score;
 }
 
-Samples dying(Samples sound) {
-    fade_out(sound, dying_away);
-    return sound;
-}
-
-/// The two ends of a loop are encoded differently. That matters least where the sound is softest.
-std::size_t softest_place(const Samples& sound, std::size_t from) {
-    const std::size_t reach = samples_in(2ms);
-    const auto level_at = [&](std::size_t place) {
-        return peak_of({&sound[place - reach], &sound[place + reach]});
-    };
-    std::size_t softest = from;
-    for (std::size_t place = from; place < from + samples_in(seam_search); place += reach) {
-        softest = level_at(place) < level_at(softest) ? place : softest;
-    }
-    return softest;
+/// The two ends of a loop are encoded a little differently. A stroke of the snare hides that, so
+/// the seam lies within the first backbeat that is clear of the overhang.
+Seconds seam_of(const Score& score) {
+    const Seconds beat = beat_duration(score);
+    return beat + std::ceil((overhang - beat) / (2 * beat)) * 2 * beat + into_stroke;
 }
 
 }  // namespace
@@ -87,39 +75,43 @@ Seconds ending_length(const Score& score) {
 }
 
 Studio::Studio(std::filesystem::path cache)
-    : m_cache(std::move(cache)), m_synthesiser(std::make_unique<Synthesiser>()) {}
+    : m_cache(std::move(cache)), m_font(std::make_unique<SoundFont>()) {}
 
 Studio::~Studio() = default;
 
 Seconds Studio::record_page(const Score& score, Seconds room, const std::filesystem::path& file,
                             Framing framing) {
     const auto [opening, ring_out] = Surround(framing);
-    Samples sound =
-        dying(mix(arrange_piece(fitted(score, room, framing), opening, ring_out), *m_synthesiser));
-    master(sound);
-    write_file(file, encode_mp3(sound));
-    return page_length(score, room, framing);
+    const Seconds length = page_length(score, room, framing);
+    record({{{arrange_piece(fitted(score, room, framing), opening, ring_out)}}, length}, file);
+    return length;
 }
 
 Loop Studio::record_loop(const Score& score, Seconds lead_in, const std::filesystem::path& file) {
     const std::size_t downbeat = samples_in(lead_in);
     const std::size_t period = samples_in(duration(score));
-    const Samples pass = dying(mix(arrange_pass(score, overhang), *m_synthesiser));
+    const std::size_t start = downbeat + samples_in(seam_of(score));
+    const Loop loop{duration_of(start), duration_of(start + period)};
+    const Seconds length = loop.end + after_loop;
 
-    Samples sound = dying(mix(arrange_pickup(score, lead_in, overhang), *m_synthesiser));
-    sound.resize(downbeat + period + samples_in(overhang + seam_search + after_loop));
-    for (std::size_t at = downbeat; at < sound.size(); at += period) {
-        add(sound, pass, at);
+    Take::Layer passes{arrange_pass(score, overhang), {}};
+    for (std::size_t entry = downbeat; entry < samples_in(length); entry += period) {
+        passes.entries.push_back(entry);
     }
-    master(sound);
-    write_file(file, encode_mp3(sound));
-
-    const std::size_t start = softest_place(sound, downbeat + samples_in(overhang));
-    return {duration_of(start), duration_of(start + period)};
+    record({{{arrange_pickup(score, lead_in, overhang)}, passes}, length}, file);
+    return loop;
 }
 
 Seconds Studio::record_ending(const Score& score, const std::filesystem::path& file) {
     return record_page(score, ending_length(score), file, Framing::bare);
+}
+
+void Studio::record(const Take& take, const std::filesystem::path& file) {
+    const auto kept = m_cache / "recordings" / (fingerprint_of(take) + recording_extension);
+    if (!exists(kept)) {
+        write_file(kept, encode_mp3(produce(take, *m_font)));
+    }
+    write_file(file, read_file(kept));
 }
 
 }  // namespace woodshed::authoring

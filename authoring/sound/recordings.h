@@ -20,7 +20,8 @@ Seconds page_length(const Score& score, Seconds room, Framing framing = Framing:
 /// How long the recording of an ending is: that of a bare page.
 Seconds ending_length(const Score& score);
 
-class Synthesiser;
+class SoundFont;
+struct Take;
 
 /// Records scores, guitar and band, as mono MP3 files. A `file` is given with its extension.
 class Studio {
@@ -41,8 +42,10 @@ public:
     Seconds record_ending(const Score& score, const std::filesystem::path& file);
 
 private:
+    void record(const Take& take, const std::filesystem::path& file);
+
     std::filesystem::path m_cache;
-    std::unique_ptr<Synthesiser> m_synthesiser;
+    std::unique_ptr<SoundFont> m_font;
 };
 
 }  // namespace woodshed::authoring
