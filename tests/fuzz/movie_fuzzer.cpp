@@ -1,0 +1,65 @@
+// Plays, taps and draws whatever the movie reader lets through. Seed it with built movies.
+
+#include "course/scripts.h"
+#include "hosts/desktop/cairo_canvas.h"
+#include "hosts/desktop/mixer.h"
+#include "platform/advertising/local_provider.h"
+#include "platform/loader.h"
+#include "platform/stage.h"
+
+namespace woodshed {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A machine on which every movie is the same file, and there are no recordings.
+struct OneMovie : Files, Browser {
+    explicit OneMovie(Bytes contents) : file(std::move(contents)) {}
+
+    void fetch(const std::string& /*file*/, Answer answer) override { answer(file); }
+    void open_in_new_window(const std::string& /*address*/) override {}
+
+    Bytes file;
+    desktop::Mixer mixer{"/nonexistent"};
+};
+
+void draw(Stage& stage) {
+    constexpr double scale = 0.25;
+    cairo_surface_t* surface = cairo_image_surface_create(
+        CAIRO_FORMAT_RGB24, stage_area.width * scale, stage_area.height * scale);
+    desktop::CairoCanvas canvas(surface, {}, scale);
+    stage.draw(canvas);
+    cairo_surface_destroy(surface);
+}
+
+/// The path decides which scripts the movie's classes get.
+void play(OneMovie& machine, const std::string& path) {
+    std::optional<LocalProvider> provider;
+    Stage stage({machine, machine.mixer, machine}, [&](auto movie_path, auto class_name) {
+        return course::script_for(movie_path, class_name, {*provider, [](std::string_view) {}});
+    });
+    provider.emplace(stage);
+    stage.root().add_child(std::make_unique<Loader>()).load(path);
+
+    for (const Point at : {Point{180, 200}, {180, 608}, {330, 608}, {330, 80}, {28, 28}}) {
+        stage.advance(0.3s);
+        stage.pointer().wheel(at, 30);
+        stage.pointer().press(at);
+        draw(stage);
+        stage.pointer().release(at);
+    }
+}
+
+}  // namespace
+}  // namespace woodshed
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace woodshed;
+    // No mutation would get past the checksum, so the input is given a right one.
+    OneMovie machine{sealed({data, data + size})};
+    if (read_movie(machine.file)) {
+        const std::array paths{"start", "2ing", "swfs/a1", "mods/1mod_ing"};
+        play(machine, paths.at(size % paths.size()));
+    }
+    return 0;
+}
