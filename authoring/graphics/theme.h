@@ -8,7 +8,7 @@ namespace woodshed::authoring {
 
 namespace palette {
 inline constexpr Colour clear{0x00000000};
-inline constexpr Colour night{0x111827ff};  ///< The background.
+inline constexpr Colour night = stage_background;
 inline constexpr Colour bar{0x19233aff};
 inline constexpr Colour card{0x212e4cff};
 inline constexpr Colour steel{0x62749cff};   ///< Rules and scroll bars; too dim for text.

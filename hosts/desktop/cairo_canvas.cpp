@@ -1,39 +1,79 @@
 #include "hosts/desktop/cairo_canvas.h"
 
+#include <cmath>
+
 namespace woodshed::desktop {
 namespace {
 
+/// In pixels. Up to here a rectangle is a line, and the eye compares its weight with its
+/// neighbours'.
+constexpr double thickest_line = 6;
+
 struct CairoPen {
     cairo_t* cairo;
-    Point at;
+    Point origin;
+    double scale;
 
-    void move_to(Point to) const { cairo_move_to(cairo, at.x + to.x, at.y + to.y); }
-    void line_to(Point to) const { cairo_line_to(cairo, at.x + to.x, at.y + to.y); }
+    Point place(Point point) const { return origin + point * scale; }
+    void move_to(Point to) const { cairo_move_to(cairo, place(to).x, place(to).y); }
+    void line_to(Point to) const { cairo_line_to(cairo, place(to).x, place(to).y); }
     void curve_to(Point a, Point b, Point to) const {
-        cairo_curve_to(cairo, at.x + a.x, at.y + a.y, at.x + b.x, at.y + b.y, at.x + to.x,
-                       at.y + to.y);
+        cairo_curve_to(cairo, place(a).x, place(a).y, place(b).x, place(b).y, place(to).x,
+                       place(to).y);
     }
 };
+
+/// Equal lines stay equal and never vanish; areas that meet go on meeting.
+std::pair<double, double> snapped(double start, double length) {
+    if (length > thickest_line) {
+        return {std::round(start), std::round(start + length) - std::round(start)};
+    }
+    const double weight = std::max(1.0, std::round(length));
+    return {std::round(start + (length - weight) / 2), weight};
+}
+
+Rect snapped(const Rect& area) {
+    const auto [x, width] = snapped(area.x, area.width);
+    const auto [y, height] = snapped(area.y, area.height);
+    return area.empty() ? Rect{} : Rect{x, y, width, height};
+}
+
+void trace(cairo_t* cairo, const Rect& area) {
+    cairo_rectangle(cairo, area.x, area.y, area.width, area.height);
+}
 
 }  // namespace
 
 CairoCanvas::CairoCanvas(cairo_surface_t* surface, Point origin, double scale)
-    : m_cairo(cairo_create(surface), cairo_destroy) {
-    cairo_translate(m_cairo.get(), origin.x, origin.y);
-    cairo_scale(m_cairo.get(), scale, scale);
+    : m_cairo(cairo_create(surface)), m_origin(origin), m_scale(scale) {
+    CairoCanvas::clip_to(stage_area);
 }
 
 void CairoCanvas::clip_to(const Rect& window) {
+    m_window = snapped(in_pixels(window));
     cairo_reset_clip(m_cairo.get());
-    cairo_rectangle(m_cairo.get(), window.x, window.y, window.width, window.height);
+    trace(m_cairo.get(), m_window);
     cairo_clip(m_cairo.get());
 }
 
 void CairoCanvas::fill(const Outline& outline, Point at, Colour colour) {
-    outline.trace(CairoPen{m_cairo.get(), at});
+    const Rect area = in_pixels(outline.bounds().moved(at));
+    if (area.inset(-1, -1).intersected(m_window).empty()) {
+        return;
+    }
     cairo_set_source_rgba(m_cairo.get(), colour.red() / 255.0, colour.green() / 255.0,
                           colour.blue() / 255.0, colour.alpha() / 255.0);
+    if (outline.is_rectangle()) {
+        trace(m_cairo.get(), snapped(area));
+    } else {
+        outline.trace(CairoPen{m_cairo.get(), m_origin + at * m_scale, m_scale});
+    }
     cairo_fill(m_cairo.get());
+}
+
+Rect CairoCanvas::in_pixels(const Rect& area) const {
+    const Point corner = m_origin + area.origin() * m_scale;
+    return {corner.x, corner.y, area.width * m_scale, area.height * m_scale};
 }
 
 }  // namespace woodshed::desktop

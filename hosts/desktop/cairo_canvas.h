@@ -6,7 +6,16 @@
 
 namespace woodshed::desktop {
 
+struct CairoRelease {
+    void operator()(cairo_t* cairo) const { cairo_destroy(cairo); }
+    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
+};
+
+using Context = std::unique_ptr<cairo_t, CairoRelease>;
+using Surface = std::unique_ptr<cairo_surface_t, CairoRelease>;
+
 /// Draws the stage on a Cairo surface, `scale` pixels to the unit, with its corner at `origin`.
+/// Rectangles and windows land on whole pixels, so that staves are sharp and panels have no seams.
 class CairoCanvas : public Canvas {
 public:
     CairoCanvas(cairo_surface_t* surface, Point origin, double scale);
@@ -15,7 +24,12 @@ public:
     void fill(const Outline& outline, Point at, Colour colour) override;
 
 private:
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> m_cairo;
+    Rect in_pixels(const Rect& area) const;
+
+    Context m_cairo;
+    Point m_origin;
+    double m_scale;
+    Rect m_window;  ///< In pixels.
 };
 
 }  // namespace woodshed::desktop

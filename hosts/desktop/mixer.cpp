@@ -16,6 +16,7 @@ public:
         const std::scoped_lock lock(m_mixer.m_mutex);
         std::erase_if(m_mixer.m_voices, [](const auto& voice) { return voice->has_ended(); });
         m_mixer.m_voices.push_back(m_voice);
+        m_mixer.m_voice_added.notify_all();
     }
 
     void stop() final {
@@ -50,6 +51,21 @@ int Mixer::sounding() const {
     const std::scoped_lock lock(m_mutex);
     return static_cast<int>(
         std::ranges::count_if(m_voices, [](const auto& voice) { return voice->is_sounding(); }));
+}
+
+bool Mixer::is_silent() const {
+    const std::scoped_lock lock(m_mutex);
+    return !has_voice();
+}
+
+bool Mixer::wait_for_sound(const std::stop_token& stop) {
+    std::unique_lock lock(m_mutex);
+    m_voice_added.wait(lock, stop, [this] { return has_voice(); });
+    return !stop.stop_requested();
+}
+
+bool Mixer::has_voice() const {
+    return !std::ranges::all_of(m_voices, &Voice::has_ended);
 }
 
 }  // namespace woodshed::desktop

@@ -9,19 +9,15 @@ namespace {
 
 constexpr float fade_step = 1 / (0.005F * sample_rate);
 
-/// An MP3 frame leans on those before it, so decoding starts this many samples early.
-constexpr sf_count_t run_up = 8192;
-
-sf_count_t position_of(Seconds time) {
-    return std::llround(time.count() * sample_rate);
+long position_of(Seconds time) {
+    return std::lround(time.count() * sample_rate);
 }
 
 }  // namespace
 
 Voice::Voice(const std::filesystem::path& file, Seconds from, std::optional<Loop> loop)
-    : m_file(file.string()), m_loop(loop) {
-    if (m_file.error() == SF_ERR_NO_ERROR && m_file.channels() == 1 &&
-        m_file.samplerate() == sample_rate && seek(position_of(from))) {
+    : m_decoder(file), m_loop(loop) {
+    if (m_decoder.seek(position_of(from))) {
         m_state = State::sounding;
     }
 }
@@ -47,25 +43,15 @@ void Voice::fade_out() {
 }
 
 std::span<float> Voice::decode(std::span<float> samples) {
-    sf_count_t wanted = std::ssize(samples);
-    if (m_loop) {
-        const sf_count_t end = position_of(m_loop->end);
-        if (m_position >= end && !seek(position_of(m_loop->start))) {
-            return {};
-        }
-        wanted = std::min(wanted, end - m_position);
+    if (!m_loop) {
+        return m_decoder.read(samples);
     }
-    const sf_count_t count = std::max<sf_count_t>(0, m_file.read(samples.data(), wanted));
-    m_position += count;
-    return samples.first(count);
-}
-
-bool Voice::seek(sf_count_t position) {
-    const sf_count_t early = std::min(position, run_up);
-    std::array<float, run_up> discarded;
-    m_position = position;
-    return m_file.seek(position - early, SEEK_SET) >= 0 &&
-           m_file.read(discarded.data(), early) == early;
+    const long end = position_of(m_loop->end);
+    if (m_decoder.position() >= end && !m_decoder.seek(position_of(m_loop->start))) {
+        return {};
+    }
+    const long left = std::clamp(end - m_decoder.position(), 0L, std::ssize(samples));
+    return m_decoder.read(samples.first(left));
 }
 
 }  // namespace woodshed::desktop

@@ -3,13 +3,10 @@
 #include <filesystem>
 #include <span>
 
-#include <sndfile.hh>
-
+#include "hosts/desktop/decoder.h"
 #include "platform/host.h"
 
 namespace woodshed::desktop {
-
-inline constexpr int sample_rate = 44100;
 
 /// One playing of a recording, decoded as it goes. It fades in and out, so that it never clicks.
 class Voice {
@@ -27,11 +24,9 @@ private:
 
     /// Fills the front of `samples` and gives that part, which is empty at the end of the file.
     std::span<float> decode(std::span<float> samples);
-    bool seek(sf_count_t position);
 
-    SndfileHandle m_file;
+    Decoder m_decoder;
     std::optional<Loop> m_loop;
-    sf_count_t m_position = 0;
     float m_gain = 0;
     State m_state = State::ended;
 };

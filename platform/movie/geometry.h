@@ -78,4 +78,7 @@ struct Colour {
     bool operator==(const Colour&) const = default;
 };
 
+/// The colour behind the screens, with which a host fills what the stage leaves of its own.
+inline constexpr Colour stage_background{0x111827ff};
+
 }  // namespace woodshed

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+#include <sndfile.hh>
 
 #include "tools/walk/walker.h"
 
