@@ -12,10 +12,17 @@
 namespace woodshed::authoring {
 namespace {
 
+/// Reads all the music, and builds nothing.
+void check(const Folders& folders) {
+    Faults faults = find_faults(folders.sources);
+    check_tips(folders, faults);
+    faults.throw_if_any();
+}
+
 /// Builds what `job` names. The build runs one job for each group of sources, side by side.
 void compile(const Folders& folders, std::string_view job) {
     if (job == "check") {
-        check_course(folders.sources);
+        check(folders);
     } else if (job == "start") {
         compile_start(folders);
     } else if (job == "menus") {

@@ -99,15 +99,4 @@ Faults find_faults(const std::filesystem::path& sources) {
     return faults;
 }
 
-void check_course(const std::filesystem::path& sources) {
-    const Faults faults = find_faults(sources);
-    std::vector<std::string_view> lines;
-    for (const SourceError& error : faults.all()) {
-        lines.emplace_back(error.what());
-    }
-    if (!lines.empty()) {
-        throw std::runtime_error(fmt::format("{}", fmt::join(lines, "\n")));
-    }
-}
-
 }  // namespace woodshed::authoring

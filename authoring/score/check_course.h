@@ -10,7 +10,4 @@ namespace woodshed::authoring {
 /// sheets than the course's table gives it, and each page that repeats another.
 Faults find_faults(const std::filesystem::path& sources);
 
-/// Throws one error that lists all that `find_faults` finds, a line each.
-void check_course(const std::filesystem::path& sources);
-
 }  // namespace woodshed::authoring

@@ -151,7 +151,7 @@ double breadth(const Diagram& diagram) {
 
 Drawing draw_diagram(const Diagram& diagram, const Rect& box) {
     const bool is_chord = diagram.kind == Diagram::Kind::chord;
-    const double left = box.x + (is_chord ? fret_number_width : 0);
+    const double left = box.x + (is_chord ? std::max(fret_number_width, box.width * 0.22) : 0);
     const Rect head = Rect::between({left, box.y}, {box.right(), box.y + name_height});
     const Rect body = Rect::between({left, head.bottom()}, {box.right(), box.bottom()});
     return fitted_text(diagram.name, head, {Typeface::semibold, 14, palette::ink, Align::centre}) +

@@ -32,10 +32,34 @@ double gauge(int string) {
     return 0.7 + 0.33 * string;
 }
 
-Drawing dead_note(Point centre) {
-    constexpr double arm = 6;
-    return line(centre - Point{arm, arm}, centre + Point{arm, arm}, 3, palette::cream) +
-           line(centre - Point{arm, -arm}, centre + Point{arm, -arm}, 3, palette::cream);
+Drawing halo(Touch::Phase phase, double radius) {
+    switch (phase) {
+    case Touch::Phase::struck:
+        return disc({}, radius + 3.5, palette::cream);
+    case Touch::Phase::struck_again:
+        return disc({}, radius + 1.5, palette::cream);
+    default:
+        return {};
+    }
+}
+
+/// Around the origin: a numbered disc, a hollow one for an open string, a cross for a dead note.
+Drawing fingertip(const Touch& touch, double radius) {
+    if (touch.dead) {
+        const double arm = touch.phase == Touch::Phase::struck_again ? 5 : 7;
+        return line({-arm, -arm}, {arm, arm}, 3, palette::cream) +
+               line({-arm, arm}, {arm, -arm}, 3, palette::cream);
+    }
+    const Drawing tip = halo(touch.phase, radius) + disc({}, radius, palette::amber);
+    if (!touch.finger) {
+        return tip + disc({}, radius - 3.5, palette::night);
+    }
+    const auto number = [finger = std::to_string(*touch.finger)](Colour colour) {
+        return text_at(finger, {}, {Typeface::bold, 14, colour});
+    };
+    return touch.phase == Touch::Phase::resting
+               ? tip + disc({}, radius - 1.5, palette::rosewood) + number(palette::amber)
+               : tip + number(palette::ink);
 }
 
 }  // namespace
@@ -71,7 +95,7 @@ Point Fretboard::place(int string, double fret) const {
 
 Point Fretboard::place(int string, const Touch& touch) const {
     // Pitch rises with the square of the push. Thin strings are pushed towards the thick ones.
-    const double push = std::sqrt(std::max(touch.bend, 0.0) / 2) * string_gap() * 0.75;
+    const double push = std::sqrt(std::max(touch.bend, 0.0) / 2) * string_gap() * 0.62;
     return place(string, touch.fret) + Point{0, string <= 3 ? push : -push};
 }
 
@@ -112,44 +136,30 @@ Drawing Fretboard::rings(const Score& score) const {
     return drawing;
 }
 
-Drawing Fretboard::fingertip(const Touch& touch, Point centre) const {
-    if (touch.dead) {
-        return dead_note(centre);
+Drawing Fretboard::string_under(const std::optional<Touch>& touch, int string) const {
+    const Point left{m_area.x, place(string, 0).y};
+    const Point right{m_area.right(), left.y};
+    if (!touch || touch->phase == Touch::Phase::resting) {
+        return line(left, right, gauge(string), palette::string);
     }
-    const double radius = finger_radius();
-    Drawing drawing;
-    if (touch.phase != Touch::Phase::held) {
-        const double halo = touch.phase == Touch::Phase::struck ? 3.5 : 1.5;
-        drawing += disc(centre, radius + halo, palette::cream);
-    }
-    if (!touch.finger) {
-        return drawing + disc(centre, radius, palette::amber) +
-               disc(centre, radius - 3.5, palette::night);
-    }
-    return drawing + disc(centre, radius, palette::amber) +
-           text_at(std::to_string(*touch.finger), centre, {Typeface::bold, 14, palette::ink});
+    const Point finger = place(string, *touch);
+    const Point nut{m_first_fret == 1 ? std::min(wire_x(0), finger.x) : left.x, left.y};
+    const auto sounding = [&](Point from, Point to) {
+        return line(from, to, gauge(string) + 0.6, palette::amber);
+    };
+    const Point slid_from = touch->slid_from ? place(string, *touch->slid_from) : finger;
+    return sounding(left, nut) + sounding(nut, finger) + sounding(finger, right) +
+           line(slid_from, finger, finger_radius(), palette::amber.with_alpha(0x90));
 }
 
 Drawing Fretboard::strings(const Hand& hand) const {
     Drawing strings;
     Drawing fingers;
     for (int string = 1; string <= string_count; ++string) {
-        const Point left{m_area.x, place(string, 0).y};
-        const Point right{m_area.right(), left.y};
-        if (const auto& touch = hand.at(string - 1)) {
-            const Point finger = place(string, *touch);
-            const Point nut{m_first_fret == 1 ? std::min(wire_x(0), finger.x) : left.x, left.y};
-            const double thickness = gauge(string) + 0.6;
-            strings += line(left, nut, thickness, palette::amber) +
-                       line(nut, finger, thickness, palette::amber) +
-                       line(finger, right, thickness, palette::amber);
-            if (touch->slid_from) {
-                strings += line(place(string, *touch->slid_from), finger, finger_radius(),
-                                palette::amber.with_alpha(0x90));
-            }
-            fingers += fingertip(*touch, finger);
-        } else {
-            strings += line(left, right, gauge(string), palette::string);
+        const std::optional<Touch>& touch = hand.at(string - 1);
+        strings += string_under(touch, string);
+        if (touch) {
+            fingers += fingertip(*touch, finger_radius()).moved(place(string, *touch));
         }
     }
     return strings + fingers;

@@ -31,7 +31,7 @@ private:
     double finger_radius() const;
     Point place(int string, const Touch& touch) const;
     Drawing markers(int fret) const;
-    Drawing fingertip(const Touch& touch, Point centre) const;
+    Drawing string_under(const std::optional<Touch>& touch, int string) const;
 
     Rect m_area;
     int m_first_fret = 1;

@@ -49,6 +49,18 @@ Touch touch_at(const PlayedNote& played, int finger, Frame frame,
     return touch;
 }
 
+/// A short chord would flash by unread if its shape did not stay through the rest after it.
+Hand at_rest(const Hand& hand) {
+    Hand resting;
+    for (int index = 0; index < string_count; ++index) {
+        if (const auto& touch = hand.at(index); touch && touch->finger) {
+            resting.at(index) = {
+                .fret = std::round(touch->fret), .finger = touch->finger, .phase = Phase::resting};
+        }
+    }
+    return resting;
+}
+
 }  // namespace
 
 std::vector<Hand> film(const Score& score) {
@@ -64,6 +76,11 @@ std::vector<Hand> film(const Score& score) {
         for (Frame frame = first; frame < end; ++frame) {
             const Hand& before = frame > 0 ? hands[frame - 1] : silent;
             hands[frame].at(index) = touch_at(played, fingers.at(index), frame, before.at(index));
+        }
+    }
+    for (Frame frame = 1; frame < length; ++frame) {
+        if (hands[frame] == silent) {
+            hands[frame] = at_rest(hands[frame - 1]);
         }
     }
     return hands;

@@ -10,10 +10,14 @@
 
 namespace woodshed::authoring {
 
-/// A string that sounds.
+/// What happens on one string.
 struct Touch {
-    /// Strokes on successive frames alternate between `struck` and `struck_again`.
-    enum class Phase { held, struck, struck_again };
+    enum class Phase {
+        held,
+        struck,
+        struck_again,  ///< Strokes on successive frames alternate with `struck`, to be told apart.
+        resting,       ///< Damped, but the finger stays in place until the next note.
+    };
 
     double fret = 0;            ///< Between two frets during a slide.
     double bend = 0;            ///< In semitones, vibrato included.

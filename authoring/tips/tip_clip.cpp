@@ -10,7 +10,7 @@ using course::Tip;
 namespace tip_frame = course::tip_frame;
 
 constexpr Rect advice_area{16, header_area.bottom(), stage_area.width - 32, 58};
-constexpr Rect neck_area{0, advice_area.bottom() + 6, stage_area.width, 150};
+constexpr Rect neck_area{0, advice_area.bottom() + 6, stage_area.width, 144};
 constexpr Rect under_neck = Rect::between({8, neck_area.bottom() + 26}, {352, bottom_bar.y - 8});
 constexpr double next_size = 52;
 constexpr Point next_centre{bottom_bar.right() - margin - next_size / 2, bottom_bar.centre().y};
@@ -43,6 +43,18 @@ FrameRange frames_of(const Tip& tip, int section) {
     const auto starts = tip.section_starts();
     const Frame next = section + 1 < section_count(tip) ? starts[section + 1] : tip.loop_frame;
     return {starts[section], next - 1};
+}
+
+/// The fretboard shows the fingers, and the tablature is larger without them.
+Score without_fingers(Score score) {
+    for (Bar& bar : score.bars) {
+        for (Event& event : bar.events) {
+            for (Note& note : event.notes) {
+                note.finger.reset();
+            }
+        }
+    }
+    return score;
 }
 
 /// Each section's tablature and rings. The first section's stand on the intro too.
@@ -87,13 +99,13 @@ std::vector<Look> control_looks(const Tip& tip, int section) {
             {lit.last + 1, look(palette::card, palette::cream)}};
 }
 
-/// A dash for each bar of the loop, grouped by section, the one that plays lit.
+/// A dash for each bar of the loop, lit while it plays. In the tail, none is.
 std::vector<Look> progress_looks(const Demonstration& shown) {
     const int bars = static_cast<int>(shown.piece.loop.bars.size());
     const Frame bar_frames = (shown.tip.loop_frame - tip_frame::first_section) / bars;
     const double step = beside_next.width / bars;
     std::vector<Look> looks;
-    for (int playing = 0; playing < bars; ++playing) {
+    for (int playing = 0; playing <= bars; ++playing) {
         Look& look = looks.emplace_back(Look{tip_frame::first_section + playing * bar_frames});
         for (int bar = 0; bar < bars; ++bar) {
             const Rect dash{beside_next.x + bar * step, beside_next.centre().y - 2, step - 4, 4};
@@ -109,9 +121,9 @@ std::vector<EngravingRequest> tablature_of(const TipPiece& piece, const Tip& tip
     const Rect box = paper_area(tip).inset(6, 5);
     std::vector<EngravingRequest> requests;
     for (const Score& section : sections_of(piece.loop, section_count(tip))) {
-        requests.push_back({section, Staves::tablature_with_rhythm, box});
+        requests.push_back({without_fingers(section), Staves::tablature_with_rhythm, box});
     }
-    requests.push_back({piece.ending, Staves::tablature_with_rhythm, box});
+    requests.push_back({without_fingers(piece.ending), Staves::tablature_with_rhythm, box});
     return requests;
 }
 
@@ -125,7 +137,7 @@ Timeline tip_clip(const Demonstration& demonstration) {
                                      rectangle(bottom_bar, palette::bar));
     clip.animate({}, section_looks(demonstration, fretboard), last);
     clip.animate({}, hand_looks(demonstration, fretboard), last);
-    clip.animate({}, progress_looks(demonstration), tip.loop_frame - 1);
+    clip.animate({}, progress_looks(demonstration), last);
     for (int section = 0; section < section_count(tip); ++section) {
         clip.animate(course::section_control(section + 1), control_looks(tip, section), last);
     }

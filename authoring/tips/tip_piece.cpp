@@ -48,13 +48,14 @@ void check_fingers(const Score& score) {
 
 }  // namespace
 
-std::vector<TipPiece> read_tip_pieces(const Source& module) {
+std::vector<TipPiece> read_tip_pieces(const Source& module, Faults& faults) {
     module.allow_only({"pieces"});
     const auto sources = module["pieces"].list(tip_piece_count);
     std::vector<TipPiece> pieces;
     for (const Tip& tip : course::tips) {
         if (tip.pace == Tip::Pace::slow) {
-            pieces.push_back(read_tip_piece(sources.at(tip.number - 1), tip));
+            faults.attempt(
+                [&] { pieces.push_back(read_tip_piece(sources.at(tip.number - 1), tip)); });
         }
     }
     return pieces;

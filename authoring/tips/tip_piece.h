@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "authoring/score/faults.h"
 #include "authoring/score/score.h"
 #include "authoring/source/source.h"
 #include "course/tips/tips_table.h"
@@ -17,8 +18,9 @@ struct TipPiece {
     Score ending;
 };
 
-/// The pieces of a module in the order of their numbers, at the slow tempo.
-std::vector<TipPiece> read_tip_pieces(const Source& module);
+/// The pieces of a module in the order of their numbers, at the slow tempo. Those that are refused
+/// are left out.
+std::vector<TipPiece> read_tip_pieces(const Source& module, Faults& faults);
 
 /// Refuses a piece whose bars and tempo do not fill the frames of `tip`, or that does not say which
 /// finger frets a note.

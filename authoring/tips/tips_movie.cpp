@@ -1,12 +1,11 @@
 #include "authoring/tips/tips_movie.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "authoring/sheets/audio_button.h"
-#include "authoring/sheets/item_list.h"
-#include "authoring/sheets/lettering.h"
 #include "authoring/sound/recordings.h"
 #include "authoring/tips/tip_clip.h"
+#include "authoring/tips/tips_list.h"
 #include "course/start/start_tables.h"
 
 namespace woodshed::authoring {
@@ -14,35 +13,12 @@ namespace {
 
 using course::Tip;
 
-constexpr double twin_width = 68;
-constexpr double twin_gap = 4;
+std::string tips_music(int module) {
+    return fmt::format("mods/{}mod", module);
+}
 
-/// Each title with the buttons of its slow and its fast twin beside it.
-Timeline tips_list(std::span<const Demonstration> demonstrations, const TipWords& words) {
-    ItemList list(tip_piece_count, least_row_height);
-    for (const auto& [tip, piece, tablature, loop, tail] : demonstrations) {
-        const Rect row = list.row(tip.number - 1);
-        const double slow_x = row.right() - 2 * (twin_width + twin_gap);
-        if (tip.pace == Tip::Pace::slow) {
-            const Rect title = Rect::between({row.x + 42, row.y}, {slow_x - 6, row.bottom()});
-            list.draw(rounded(row, corner_radius, palette::bar) +
-                      text(std::to_string(tip.number), row.inset(12, 0),
-                           {Typeface::slab, 16, palette::amber}) +
-                      fitted_text(words.entry(tip).title, title,
-                                  {.size = 15, .colour = palette::cream, .leading = 1.25}));
-        }
-        const double x = tip.pace == Tip::Pace::slow ? slow_x : slow_x + twin_width + twin_gap;
-        const Rect area = around({x + twin_width / 2, row.centre().y}, twin_width, finger_size);
-        const Words& pace = words.pace(tip);
-        const std::string tempo = std::to_string(piece.loop.tempo);
-        list.add_button(tip.list_entry().button, area, [&](const CardColours& colours) {
-            return fitted_text(pace, {area.x, area.y + 6, area.width, 20},
-                               {Typeface::semibold, 13, colours.label, Align::centre}) +
-                   text_at(tempo, area.centre() + Point{0, 10},
-                           {Typeface::regular, 12, colours.detail});
-        });
-    }
-    return list.content_root();
+std::vector<TipPiece> read_music(int module, const Folders& folders, Faults& faults) {
+    return read_tip_pieces(Source::load(folders.source(tips_music(module))), faults);
 }
 
 void engrave_all(std::span<Demonstration> demonstrations, const Folders& folders) {
@@ -83,10 +59,6 @@ void record_all(std::span<Demonstration> demonstrations, int module, const Folde
 
 }  // namespace
 
-std::string tips_music(int module) {
-    return fmt::format("mods/{}mod", module);
-}
-
 std::optional<int> find_tips_module(std::string_view path) {
     for (int module = 1; module <= course::tips_module_count; ++module) {
         if (tips_music(module) == path) {
@@ -96,8 +68,17 @@ std::optional<int> find_tips_module(std::string_view path) {
     return std::nullopt;
 }
 
+void check_tips(const Folders& folders, Faults& faults) {
+    for (int module = 1; module <= course::tips_module_count; ++module) {
+        faults.attempt([&] { read_music(module, folders, faults); });
+    }
+}
+
 void compile_tips(int module, const Folders& folders) {
-    const auto pieces = read_tip_pieces(Source::load(folders.source(tips_music(module))));
+    Faults faults;
+    const auto pieces = read_music(module, folders, faults);
+    faults.throw_if_any();
+
     std::vector<Demonstration> demonstrations;
     for (const Tip& tip : course::tips) {
         demonstrations.push_back({tip, at_pace(pieces.at(tip.number - 1), tip.pace)});
