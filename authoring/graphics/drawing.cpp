@@ -105,4 +105,9 @@ Drawing line(Point from, Point to, double thickness, Colour colour) {
     return {outline, colour, from};
 }
 
+Drawing cross(Point centre, double arm, double thickness, Colour colour) {
+    return line(centre - Point{arm, arm}, centre + Point{arm, arm}, thickness, colour) +
+           line(centre - Point{arm, -arm}, centre + Point{arm, -arm}, thickness, colour);
+}
+
 }  // namespace woodshed::authoring

@@ -44,5 +44,6 @@ Drawing rounded(const Rect& area, double radius, Colour colour);
 Drawing disc(Point centre, double radius, Colour colour);
 Drawing ring(Point centre, double radius, double thickness, Colour colour);
 Drawing line(Point from, Point to, double thickness, Colour colour);
+Drawing cross(Point centre, double arm, double thickness, Colour colour);
 
 }  // namespace woodshed::authoring

@@ -62,11 +62,6 @@ Drawing fret_number(int fret, Point centre) {
     return text_at(std::to_string(fret), centre, {Typeface::semibold, 12, palette::pencil});
 }
 
-Drawing cross(Point centre, double arm) {
-    return line(centre - Point{arm, arm}, centre + Point{arm, arm}, 1.2, palette::pencil) +
-           line(centre - Point{arm, -arm}, centre + Point{arm, -arm}, 1.2, palette::pencil);
-}
-
 /// The bar under two dots that one finger holds down.
 Drawing barre(const Dot& low, const Dot& high, Point from, Point to, double radius) {
     const bool shared = low.finger && low.finger == high.finger && low.fret == high.fret;
@@ -107,7 +102,7 @@ Drawing chord_grid(const Diagram& chord, const Rect& box) {
     }
     for (int string = 1; string <= string_count; ++string) {
         if (std::ranges::count(chord.dots, string, &Dot::string) == 0) {
-            drawing += cross(place({string, 0}), radius * 0.45);
+            drawing += cross(place({string, 0}), radius * 0.45, 1.2, palette::pencil);
         }
     }
     for (const Dot& low : chord.dots) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "authoring/sheets/excerpt.h"
 #include "authoring/sheets/item_header.h"
 #include "authoring/sheets/item_list.h"
 #include "course/clips/clip_tables.h"
@@ -14,7 +15,7 @@ constexpr double least_preview_card_height = 148;
 constexpr double preview_heading_height = 46;
 
 /// About what two bars of tablature take.
-constexpr double preview_line_height = 80;
+constexpr double preview_line_height = 100;
 
 /// The rows fill the screen if they are few.
 ItemList empty_list(int count) {
@@ -47,9 +48,8 @@ std::vector<EngravingRequest> previews_of(std::span<const Item> items) {
     std::vector<EngravingRequest> previews;
     for (int index = 0; count <= most_cards_with_preview && index < count; ++index) {
         const Rect box = preview_paper(empty_list(count).row(index)).inset(6, 4);
-        const auto bars = 2 * static_cast<std::size_t>(box.height / preview_line_height);
-        Score opening = items[index].sheet.pages.front().score;
-        opening.bars.resize(std::min(bars, opening.bars.size()));
+        const auto bars = 2 * std::lround(box.height / preview_line_height);
+        const Score opening = excerpt(items[index].sheet.pages.front().score, 0, bars);
         previews.push_back({opening, Staves::tablature_with_rhythm, box});
     }
     return previews;

@@ -46,9 +46,9 @@ Drawing halo(Touch::Phase phase, double radius) {
 /// Around the origin: a numbered disc, a hollow one for an open string, a cross for a dead note.
 Drawing fingertip(const Touch& touch, double radius) {
     if (touch.dead) {
-        const double arm = touch.phase == Touch::Phase::struck_again ? 5 : 7;
-        return line({-arm, -arm}, {arm, arm}, 3, palette::cream) +
-               line({-arm, arm}, {arm, -arm}, 3, palette::cream);
+        const double arm = touch.phase == Touch::Phase::struck ? 7 : 5;
+        const double thickness = touch.phase == Touch::Phase::resting ? 1.2 : 3;
+        return cross({}, arm, thickness, palette::cream);
     }
     const Drawing tip = halo(touch.phase, radius) + disc({}, radius, palette::amber);
     if (!touch.finger) {

@@ -50,15 +50,15 @@ Touch touch_at(const PlayedNote& played, int finger, Frame frame,
 }
 
 /// A short chord would flash by unread if its shape did not stay through the rest after it.
-Hand at_rest(const Hand& hand) {
-    Hand resting;
-    for (int index = 0; index < string_count; ++index) {
-        if (const auto& touch = hand.at(index); touch && touch->finger) {
-            resting.at(index) = {
-                .fret = std::round(touch->fret), .finger = touch->finger, .phase = Phase::resting};
+Hand at_rest(Hand hand) {
+    for (std::optional<Touch>& touch : hand) {
+        if (touch && (touch->finger || touch->dead)) {
+            touch = {std::round(touch->fret), 0, touch->finger, touch->dead, Phase::resting};
+        } else {
+            touch.reset();
         }
     }
-    return resting;
+    return hand;
 }
 
 }  // namespace

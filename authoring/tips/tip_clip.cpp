@@ -1,5 +1,6 @@
 #include "authoring/tips/tip_clip.h"
 
+#include "authoring/sheets/excerpt.h"
 #include "authoring/sheets/item_header.h"
 #include "authoring/tips/fretboard.h"
 
@@ -45,28 +46,27 @@ FrameRange frames_of(const Tip& tip, int section) {
     return {starts[section], next - 1};
 }
 
-/// The fretboard shows the fingers, and the tablature is larger without them.
-Score without_fingers(Score score) {
-    for (Bar& bar : score.bars) {
-        for (Event& event : bar.events) {
-            for (Note& note : event.notes) {
-                note.finger.reset();
-            }
-        }
+/// Each section, then the ending.
+std::vector<Score> parts_of(const TipPiece& piece, const Tip& tip) {
+    const std::size_t length = piece.loop.bars.size() / section_count(tip);
+    std::vector<Score> parts;
+    for (std::size_t first = 0; first < piece.loop.bars.size(); first += length) {
+        parts.push_back(excerpt(piece.loop, first, length));
     }
-    return score;
+    parts.push_back(excerpt(piece.ending, 0, piece.ending.bars.size()));
+    return parts;
 }
 
-/// Each section's tablature and rings. The first section's stand on the intro too.
-std::vector<Look> section_looks(const Demonstration& shown, const Fretboard& fretboard) {
-    const auto sections = sections_of(shown.piece.loop, section_count(shown.tip));
+/// Each part's tablature and rings. The first section's stand on the intro too.
+std::vector<Look> part_looks(const Demonstration& shown, const Fretboard& fretboard) {
+    const auto sections = shown.tip.section_starts();
     std::vector<Look> looks;
-    for (int section = 0; section < std::ssize(sections); ++section) {
-        looks.push_back({section == 0 ? tip_frame::intro : frames_of(shown.tip, section).first,
-                         fretboard.rings(sections[section]) + shown.tablature.at(section)});
+    for (const Score& part : parts_of(shown.piece, shown.tip)) {
+        const std::size_t index = looks.size();
+        looks.push_back({index < sections.size() ? sections[index] : shown.tip.tail_frame,
+                         fretboard.rings(part) + shown.tablature.at(index)});
     }
-    looks.push_back(
-        {shown.tip.tail_frame, fretboard.rings(shown.piece.ending) + shown.tablature.back()});
+    looks.front().from = tip_frame::intro;
     return looks;
 }
 
@@ -120,10 +120,9 @@ std::vector<Look> progress_looks(const Demonstration& shown) {
 std::vector<EngravingRequest> tablature_of(const TipPiece& piece, const Tip& tip) {
     const Rect box = paper_area(tip).inset(6, 5);
     std::vector<EngravingRequest> requests;
-    for (const Score& section : sections_of(piece.loop, section_count(tip))) {
-        requests.push_back({without_fingers(section), Staves::tablature_with_rhythm, box});
+    for (const Score& part : parts_of(piece, tip)) {
+        requests.push_back({part, Staves::tablature_with_rhythm, box});
     }
-    requests.push_back({without_fingers(piece.ending), Staves::tablature_with_rhythm, box});
     return requests;
 }
 
@@ -135,7 +134,7 @@ Timeline tip_clip(const Demonstration& demonstration) {
     clip.draw(clip.all_frames(), rectangle(below_top_bar, palette::night) + fretboard.neck() +
                                      rounded(paper_area(tip), corner_radius, palette::paper) +
                                      rectangle(bottom_bar, palette::bar));
-    clip.animate({}, section_looks(demonstration, fretboard), last);
+    clip.animate({}, part_looks(demonstration, fretboard), last);
     clip.animate({}, hand_looks(demonstration, fretboard), last);
     clip.animate({}, progress_looks(demonstration), last);
     for (int section = 0; section < section_count(tip); ++section) {

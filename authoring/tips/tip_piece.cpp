@@ -83,18 +83,6 @@ TipPiece at_pace(TipPiece slow, Tip::Pace pace) {
     return slow;
 }
 
-std::vector<Score> sections_of(const Score& loop, int count) {
-    const auto length = std::ssize(loop.bars) / count;
-    std::vector<Score> sections(count, loop);
-    auto first = loop.bars.begin();
-    for (Score& section : sections) {
-        section.bars.assign(first, first + length);
-        section.location = first->location;
-        first += length;
-    }
-    return sections;
-}
-
 Frame in_frames(Seconds time) {
     // Notes that fall half way between two frames must all round the same way.
     constexpr double nudge = 1e-6;

@@ -28,9 +28,6 @@ TipPiece read_tip_piece(const Source& piece, const course::Tip& tip);
 
 TipPiece at_pace(TipPiece slow, course::Tip::Pace pace);
 
-/// The loop cut into `count` equal parts, each of which can be engraved by itself.
-std::vector<Score> sections_of(const Score& loop, int count);
-
 /// The nearest whole number of frames of a tips movie.
 Frame in_frames(Seconds time);
 

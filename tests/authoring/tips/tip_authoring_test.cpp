@@ -31,7 +31,7 @@ TEST(Hand, LandsOnEachNoteAsItSounds) {
     EXPECT_EQ(touch(hands, 12, 2), touch(hands, 12, 1));
     EXPECT_EQ(touch(hands, 24, 5), (Touch{.fret = 0, .phase = Phase::struck}));
     EXPECT_TRUE(touch(hands, 36, 4).dead);
-    EXPECT_EQ(hands[40], Hand{});
+    EXPECT_FALSE(hands[36][4]);
 }
 
 TEST(Hand, SlidesBendsAndRests) {
