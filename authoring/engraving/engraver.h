@@ -10,6 +10,7 @@
 namespace woodshed::authoring {
 
 enum class Staves { staff_and_tablature, tablature_with_rhythm };
+enum class ChordSymbols { shown, hidden };
 
 /// A piece to be set in `box`, as large as it fits, to lie on `palette::paper`.
 struct EngravingRequest {
@@ -17,6 +18,7 @@ struct EngravingRequest {
     Staves staves = Staves::staff_and_tablature;
     Rect box;
     Page::Numerals numerals = Page::Numerals::hidden;
+    ChordSymbols chord_symbols = ChordSymbols::shown;
 };
 
 /// A drawing for each request, in its box. The engraver is slow to start, so ask for all of a

@@ -135,14 +135,15 @@ Rect system_extent(const EngravingRequest& request, std::span<const BarExtent> b
         at_least(all.over_tablature, bar.over_tablature);
         at_least(all.under_tablature, bar.under_tablature);
     }
+    const double chords = request.chord_symbols == ChordSymbols::shown ? height::chord_symbols : 0;
     const double tablature = all.over_tablature + height::tablature + all.under_tablature;
     if (request.staves == Staves::tablature_with_rhythm) {
-        return {0, 0, all.width, height::chord_symbols + tablature + height::stem};
+        return {0, 0, all.width, chords + tablature + height::stem};
     }
     const double staff = all.over_staff + height::staff + all.under_staff;
     return {0, 0,
             all.width + width::clefs + width::accidental * (signature_size(request.score.key) + 1),
-            height::chord_symbols + staff + tablature + height::number_overhang};
+            chords + staff + tablature + height::number_overhang};
 }
 
 }  // namespace woodshed::authoring

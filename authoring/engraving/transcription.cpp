@@ -77,8 +77,8 @@ public:
         return fmt::format(
             "\\score {{ <<\n\\new ChordNames {{\n{}}}\n{}{}>>\n"
             "\\layout {{ line-width = {:.1f}\\pt {} }} }}\n",
-            chords(), has_staff() ? staff() : "", tablature(),
-            m_request.box.width / m_layout.space * 5,
+            m_request.chord_symbols == ChordSymbols::shown ? chords() : "",
+            has_staff() ? staff() : "", tablature(), m_request.box.width / m_layout.space * 5,
             has_staff() ? "" : "\\context { \\Score \\tablatureAlone }");
     }
 
