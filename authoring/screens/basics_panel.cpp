@@ -1,10 +1,10 @@
 #include <array>
 
-#include "authoring/score/theory.h"
 #include "authoring/screens/figures.h"
 #include "authoring/screens/panel_parts.h"
 #include "authoring/screens/panels.h"
-#include "authoring/sheets/lettering.h"
+#include "authoring/sheets/diagrams.h"
+#include "authoring/sheets/item_header.h"
 #include "course/menu/panel_tables.h"
 
 namespace woodshed::authoring {
@@ -24,24 +24,27 @@ Drawing how_a_sheet_works(const Source& words) {
     column.write(words["text"].words());
     column.write_notes(
         words["notes"],
-        std::array{icon_marker("music_note", palette::cream), round_button("play_arrow", {}, 36),
-                   icon_marker("arrow_forward_ios"), icon_marker("smartphone", palette::cream),
-                   icon_marker("tablet", palette::cream), icon_marker("close", palette::cream)});
+        std::array{swing_sign({.feel = Feel::shuffle}, palette::cream).scaled(0.8).centred_on({}),
+                   round_button("play_arrow", {}, 36), icon_marker("arrow_forward_ios"),
+                   icon_marker("smartphone", palette::cream), icon_marker("tablet", palette::cream),
+                   icon_marker("close", palette::cream)});
     return column.drawing();
 }
 
 /// A sheet in small: paper over a bar for its controls.
-Drawing sheet_page(const Words& label, const Examples::SheetPage& page) {
+Drawing sheet_page(const Examples& examples, const Examples::SheetPage& page) {
     const Rect paper = Rect::between(sheet_area.origin(), {sheet_bar.right(), sheet_bar.y});
-    Column header{paper.inset(14, margin)};
-    header.write(label, style::in(palette::ink, style::heading));
-    header.write({fmt::format("{} · {} bpm · shuffle", name_of(page.score.key), page.score.tempo)},
-                 style::in(palette::pencil, style::caption));
+    Column column{paper.inset(14, margin)};
+    column.write(examples.label, style::in(palette::ink, style::heading));
+    column.write({key_tempo_and_feel(page.score)}, style::in(palette::pencil, style::caption));
+    column.skip(gutter);
+    const Drawing swing = swing_sign(page.score, palette::pencil);
+    const Drawing diagram = draw_diagram(examples.scale, column.take(118));
     return card(sheet_area, palette::bar) + card(paper, palette::paper) +
            rectangle({paper.x, paper.bottom() - corner_radius, paper.width, corner_radius},
                      palette::paper) +
-           header.drawing() +
-           page.music.moved(header.room().centre() - Examples::music_box.centre());
+           column.drawing() + swing.centred_on({paper.right() - 36, paper.y + 28}) + diagram +
+           page.music.moved(column.room().centre() - Examples::music_box.centre());
 }
 
 Timeline example_sheet(const Source& commentary, const Examples& examples) {
@@ -56,7 +59,7 @@ Timeline example_sheet(const Source& commentary, const Examples& examples) {
         const FrameRange frame{frames.at(index)};
         const auto& [turn, turn_icon] = turns.at(index);
         sheet.draw(frame, text(comments[index].words(), commentary_area, style::body) +
-                              sheet_page(examples.label, examples.pages.at(index)) +
+                              sheet_page(examples, examples.pages.at(index)) +
                               text_at(fmt::format("{} / {}", index + 1, frames.size()),
                                       turn_centre - Point{finger_size, 0}, style::body));
         sheet.place(frame, examples.pages.at(index).audio_button, sheet_bar.centre());
@@ -89,8 +92,9 @@ Drawing common_keys(const Source& words) {
     Column column{page_area};
     column.write(words["text"].words());
     column.skip(gutter);
-    const Drawing table = table_of_keys(words, column.take(372));
-    column.write_notes(words["notes"], std::array{icon_marker("search")});
+    const Drawing table = table_of_keys(words, column.take(320));
+    column.write_notes(words["notes"],
+                       std::array{icon_marker("search"), icon_marker("music_note")});
     return column.drawing() + table;
 }
 

@@ -6,7 +6,7 @@ namespace woodshed::authoring {
 namespace {
 
 constexpr double marker_width = 40;
-constexpr double indent = marker_width + 8;
+constexpr double indent = marker_width + 10;
 constexpr double least_gap = 6;
 
 double height_of_note(const Source& words, double width) {

@@ -42,7 +42,7 @@ Drawing reading_diagrams(const Source& words, const Examples& examples) {
 
 Drawing sign_row(const Drawing& sign, const Source& words, const Rect& row) {
     const Rect paper{row.x, row.y, Examples::sign_box.width + 2 * gutter, row.height};
-    return card(paper, palette::paper) + sign.moved(paper.centre() - Examples::sign_box.centre()) +
+    return card(paper, palette::paper) + sign.centred_on(paper.centre()) +
            note(words, Rect::between({paper.right() + margin, row.y}, {row.right(), row.bottom()}));
 }
 

@@ -32,10 +32,14 @@ std::vector<Examples::SheetPage> sheet_pages(const Source& sheet, const Folders&
     return pages;
 }
 
+/// Without chord symbols, which would take room from the signs.
 std::vector<Drawing> each_bar_alone(const Score& score, const Folders& folders) {
     std::vector<EngravingRequest> requests;
     for (const Bar& bar : score.bars) {
-        requests.push_back({score, Staves::tablature_with_rhythm, Examples::sign_box});
+        requests.push_back({.score = score,
+                            .staves = Staves::tablature_with_rhythm,
+                            .box = Examples::sign_box,
+                            .chord_symbols = ChordSymbols::hidden});
         requests.back().score.bars = {bar};
     }
     return engrave(requests, folders);

@@ -12,8 +12,8 @@ namespace woodshed::authoring {
 /// The music that the panels show, which is the same in every language.
 struct Examples {
     /// Engravings are made in these boxes, and moved to their place.
-    static constexpr Rect music_box{0, 0, 312, 280};
-    static constexpr Rect sign_box{0, 0, 116, 90};
+    static constexpr Rect music_box{0, 0, 304, 176};
+    static constexpr Rect sign_box{0, 0, 116, 86};
 
     struct SheetPage {
         Score score;

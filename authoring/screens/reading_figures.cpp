@@ -91,8 +91,8 @@ Drawing annotated_diagrams(const Examples& examples, const Rect& area) {
     const Rect scale{area.x + 140, chord.y, 184, chord.height};
     const auto at = [&](double x, double y) { return area.origin() + Point{x, y}; };
     return card(area, palette::paper) + draw_diagram(examples.chord, chord) +
-           draw_diagram(examples.scale, scale) + pointer(0, at(17, 17), at(35, 39)) +
-           pointer(1, at(146, 70), at(106, 92)) + pointer(2, at(309, 39), at(279, 39)) +
+           draw_diagram(examples.scale, scale) + pointer(0, at(18, 37), at(47, 37)) +
+           pointer(1, at(144, 83), at(110, 83)) + pointer(2, at(309, 39), at(279, 39)) +
            pointer(3, at(150, 139), at(185, 139));
 }
 
