@@ -14,6 +14,7 @@ using namespace std::chrono_literals;
 constexpr double held_share_of_ring_out = 0.75;
 constexpr Seconds shortest_last_chord = 300ms;
 constexpr Seconds instant = 1ms;
+constexpr Seconds before_count_in = 30ms;  ///< An encoder smears a sharp sound backwards.
 
 /// Long notes that reach the last bar line ring on beyond it.
 void hold_last_notes(std::vector<PlayedNote>& notes, const Score& score, Seconds hold) {
@@ -87,9 +88,11 @@ Arrangement arrange_piece(const Score& score, Opening opening, Seconds ring_out)
     const Seconds hold = held_share_of_ring_out * ring_out;
     std::vector<PlayedNote> notes = perform(score);
     hold_last_notes(notes, score, hold);
-    return delayed({guitar_tracks(notes), closing_band(score, opening, last_sound(notes), hold),
-                    score.tone, duration(score) + ring_out},
-                   opening == Opening::count_in ? bar_duration(score) : 0s);
+    const Arrangement piece{guitar_tracks(notes),
+                            closing_band(score, opening, last_sound(notes), hold), score.tone,
+                            duration(score) + ring_out};
+    return delayed(piece,
+                   opening == Opening::count_in ? before_count_in + bar_duration(score) : 0s);
 }
 
 Arrangement arrange_pass(const Score& score, Seconds overhang) {

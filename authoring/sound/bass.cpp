@@ -50,11 +50,11 @@ int leading_key(const Stretch& stretch, int key_before) {
     const int target = key_of(stretch.next_root);
     const int fifth = root + interval_of('5', stretch.chord);
     const int seventh = root + interval_of('7', stretch.chord);
-    return std::ranges::min(
-        {fifth, fifth - octave, seventh, seventh - octave, root}, {}, [&](int key) {
-            const bool unfit = key < lowest_key || key == target || key == key_before;
-            return std::abs(key - target) + (unfit ? 2 * octave : 0);
-        });
+    const std::array keys{fifth, fifth - octave, seventh, seventh - octave, root};
+    return std::ranges::min(keys, {}, [&](int key) {
+        const bool unfit = key < lowest_key || key == target || key == key_before;
+        return std::abs(key - target) + (unfit ? 2 * octave : 0);
+    });
 }
 
 /// The pattern's steps under one chord, the first made its root.

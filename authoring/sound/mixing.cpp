@@ -16,7 +16,7 @@ constexpr double guitar_loudness = -18;
 constexpr double wetness = 0.3;
 constexpr double recording_loudness = -17;
 
-constexpr double ceiling_decibels = -2;  ///< MP3 overshoots.
+constexpr double ceiling_decibels = -3;  ///< MP3 overshoots.
 constexpr Seconds limiter_attack = 3ms;
 constexpr Seconds limiter_release = 80ms;
 

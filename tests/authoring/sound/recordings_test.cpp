@@ -47,10 +47,8 @@ TEST_F(Recordings, APageIsCountedInAndRepeatedIfThereIsRoom) {
         EXPECT_EQ(Heard(file).samples.size(), samples_in(length));
     }
     studio.record_page(piece("N.C. | 1 3:7"), 10s, file);
-    EXPECT_THAT(
-        Heard(file).attacks(),
-        testing::IsSupersetOf({testing::DoubleNear(1, 0.01), testing::DoubleNear(2, 0.01),
-                               testing::DoubleNear(3, 0.01), testing::DoubleNear(4, 0.01)}));
+    EXPECT_THAT(Heard(file).attacks(),
+                testing::Pointwise(testing::DoubleNear(0.01), {0.03, 1.03, 2.03, 3.03, 4.03}));
 }
 
 TEST_F(Recordings, MusicThatOverflowsIsRefusedWithATempoThatFits) {
