@@ -45,13 +45,19 @@ reaching = #(define-music-function (note) (ly:music?)
                     (interval-center across))
                 (- (ly:grob-property (ly:grob-object head 'stem) 'direction)))))
 
-% A sign that crosses a line break is drawn on the new line only, from just before its note.
+#(define (just-before spot)
+   (let ((x (- (left-of spot) 1.2))) (make-spot x x (y-of spot) x (side-of spot))))
+
+% For an excerpt that begins in the middle of a tie or a slur.
+#(define ((from-nowhere sign) grob from to) (sign grob (just-before to) to))
+
+% A sign that crosses a line break is drawn on the new line only.
 #(define ((sign-stencil sign) spanner)
    (let ((left (ly:spanner-bound spanner LEFT)) (right (ly:spanner-bound spanner RIGHT)))
      (define (head? grob) (grob::has-interface grob 'note-head-interface))
      (if (head? right)
-         (let* ((to (head-spot right spanner)) (x (- (left-of to) 1.2)))
-           (sign spanner (if (head? left) (head-spot left spanner) (make-spot x x (y-of to) x UP)) to))
+         (let ((to (head-spot right spanner)))
+           (sign spanner (if (head? left) (head-spot left spanner) (just-before to)) to))
          empty-stencil)))
 
 #(define (Sign_engraver context)
@@ -69,8 +75,11 @@ reaching = #(define-music-function (note) (ly:music?)
       (acknowledgers
        ((note-head-interface engraver head source)
         (let* ((string (note-property head 'string-number 0))
-               (before (or (vector-ref last-heads string) head)))
-          (for-each (lambda (link) (join engraver before head (car link) (cdr link)))
+               (before (vector-ref last-heads string)))
+          (for-each (lambda (link)
+                      (if before
+                          (join engraver before head (car link) (cdr link))
+                          (join engraver head head 0 (from-nowhere (cdr link)))))
                     (note-property head 'links '()))
           (for-each (lambda (sign) (join engraver head head 0 sign))
                     (note-property head 'marks '()))

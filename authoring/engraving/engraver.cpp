@@ -1,6 +1,7 @@
 #include "authoring/engraving/engraver.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "authoring/engraving/layout.h"
 #include "authoring/engraving/press.h"
@@ -58,6 +59,7 @@ public:
     /// Keeps the attempt if it fits, or else drops the layouts that it shows to be too large.
     void judge(const Systems& systems) {
         const Layout tried = m_layouts.front();
+        assert(systems.size() == tried.starts.size());
         const double fitting = largest_space(systems);
         if (tried.space <= fitting) {
             m_drawing = stacked(systems, m_request->box, tried.space);

@@ -12,10 +12,10 @@ namespace width {
 constexpr double clefs = 4.5;
 constexpr double bar_line = 1.5;
 constexpr double slash = 2.5;
-constexpr double head = 1.9;
+constexpr double head = 2;
 constexpr double accidental = 1.1;
 constexpr double grace = 1.7;
-constexpr double number = 1.85;
+constexpr double number = 1.95;
 constexpr double second_digit = 0.85;
 constexpr double sign = 1.1;  ///< A bend, a slide or a pair of brackets.
 constexpr double chord_symbol = 5;
@@ -34,11 +34,6 @@ constexpr double row = 1.4;  ///< Of fingers, letters, triplet numbers or wavy l
 
 void at_least(double& value, double to) {
     value = std::max(value, to);
-}
-
-template <class Test>
-bool any_note(const SpeltEvent& event, Test test) {
-    return std::ranges::any_of(event.notes, test);
 }
 
 double staff_width(const SpeltEvent& event) {
@@ -77,15 +72,13 @@ double height_over_tablature(const SpeltEvent& event) {
             at_least(total, note.string == 1 ? height::bend : height::row);
         }
     }
-    total += any_note(event, &Note::vibrato) ? height::row : 0;
+    total += std::ranges::any_of(event.notes, &Note::vibrato) ? height::row : 0;
     return total + (event.event.sustain == Sustain::plain ? 0 : height::row);
 }
 
 double height_of_fingers(const SpeltEvent& event) {
-    const auto is_fingered = [](const Note& note) {
-        return note.finger && !note.dead && note.attack != Attack::tied;
-    };
-    return height::row * static_cast<double>(std::ranges::count_if(event.notes, is_fingered));
+    return height::row *
+           static_cast<double>(std::ranges::count_if(event.notes, &SpeltNote::shows_finger));
 }
 
 void make_room_on_staff(BarExtent& bar, const SpeltEvent& event) {

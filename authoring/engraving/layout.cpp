@@ -10,7 +10,7 @@ namespace woodshed::authoring {
 namespace {
 
 /// The staff spaces in use. They are few, since a movie holds every glyph anew at each of them.
-/// At the smallest, fret numbers are as high as those of a printed pocket score.
+/// Music that needs less than the smallest is not legible.
 constexpr std::array spaces{3.0, 3.2, 3.4, 3.65, 3.9, 4.2, 4.5, 4.85, 5.2,
                             5.6, 6.0, 6.5, 7.0,  7.6, 8.3, 9.0, 10.0, 11.0};
 constexpr double largest_with_staff = 9;
@@ -21,7 +21,7 @@ constexpr std::size_t phrase = 4;
 /// What a line that is out of step with the phrases must gain in size to be worth it.
 constexpr double price_of_short_lines = 0.93;
 constexpr double price_of_odd_lines = 0.88;
-constexpr double price_of_uneven_lines = 0.82;
+constexpr double price_of_uneven_lines = 0.8;
 
 using Starts = std::vector<std::size_t>;
 

@@ -1,12 +1,15 @@
 #include "authoring/engraving/press.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <tuple>
 
 #include <fmt/format.h>
 
 #include "authoring/engraving/svg.h"
 #include "authoring/engraving/tools.h"
+#include "authoring/graphics/theme.h"
 #include "authoring/source/files.h"
 #include "house_style.h"
 
@@ -21,7 +24,7 @@ constexpr Tool pdftocairo{"pdftocairo", "poppler-utils"};
 constexpr double points_per_space = 5 * 72 / 72.27;
 
 /// In staff spaces: more than any gap within a system, less than the style leaves between two.
-constexpr double system_gap = 10;
+constexpr double system_gap = 20;
 
 /// Scores by the file that keeps their picture.
 using Batch = std::map<std::filesystem::path, std::string>;
@@ -69,11 +72,20 @@ std::vector<double> system_tops(const Drawing& page) {
     return tops;
 }
 
+/// Patches of paper break the pencil lines of the tablature and hide nothing else. Beyond that,
+/// the order is free, and from left to right a movie compresses best.
+auto painting_order(const Fill& fill) {
+    const int layer = fill.colour == palette::pencil ? 0 : fill.colour == palette::paper ? 1 : 2;
+    return std::tuple{layer, std::round(fill.at.x * 10), fill.at.y};
+}
+
 Systems cut_into_systems(const Drawing& page) {
     const std::vector<double> tops = system_tops(page);
     const double left = page.bounds().x;
     Systems systems(tops.size());
-    for (const Fill& fill : page.fills()) {
+    std::vector<Fill> fills = page.fills();
+    std::ranges::stable_sort(fills, {}, painting_order);
+    for (const Fill& fill : fills) {
         const auto top = std::ranges::upper_bound(tops, fill.bounds().y) - 1;
         systems[top - tops.begin()] += {fill.outline, fill.colour, fill.at - Point{left, *top}};
     }

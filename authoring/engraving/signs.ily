@@ -42,8 +42,16 @@
      (ly:stencil-translate (ly:stencil-aligned-to (ly:stencil-aligned-to words X CENTER) Y DOWN)
                            (cons x y))))
 
+% It claims room on both sides, lest a triplet's number or a chord symbol be read as part of it.
+#(define (bend-label grob x amounts)
+   (let ((label (caption grob amounts -1.5 x (+ bend-top 0.2))))
+     (if (null? amounts)
+         empty-stencil
+         (ly:stencil-outline label (make-filled-box-stencil (cons (- x 1.3) (+ x 1.3))
+                                                            (ly:stencil-extent label Y))))))
+
 #(define (bend-tip grob x amounts)
-   (ly:stencil-add (arrow-head x bend-top UP) (caption grob amounts -1.5 x (+ bend-top 0.2))))
+   (ly:stencil-add (arrow-head x bend-top UP) (bend-label grob x amounts)))
 
 % In the tablature. Each sign is a procedure of its grob and of the spots that it joins.
 
@@ -72,7 +80,7 @@
       (stroke 'moveto x0 bend-top
               'curveto (- x1 (* 0.3 (- x1 x0))) bend-top x1 (/ (+ bend-top y1) 2) x1 y1)
       (arrow-head x1 tip DOWN)
-      (caption grob amounts -1.5 x1 (+ bend-top 0.2)))))
+      (bend-label grob x1 amounts))))
 
 #(define ((tie) grob from to)
    (let ((y (+ (y-of to) 0.3)))
@@ -97,7 +105,7 @@
 % On the staff.
 
 #(define ((pointed-slur) grob from to)
-   (let* ((side (side-of to)) (x0 (middle-of from)) (x1 (middle-of to))
+   (let* ((side (max (side-of from) (side-of to))) (x0 (peak-of from)) (x1 (peak-of to))
           (y0 (+ (y-of from) (* side 0.65))) (y1 (+ (y-of to) (* side 0.8)))
           (apex (* side (+ (max (* side y0) (* side y1)) 0.9))))
      (stroke 'moveto x0 y0 'lineto (/ (+ x0 x1) 2) apex 'lineto x1 y1)))

@@ -1,81 +1,13 @@
 #include "authoring/engraving/spelling.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <map>
+#include <tuple>
 
 #include "authoring/score/theory.h"
 
 namespace woodshed::authoring {
 namespace {
-
-constexpr std::string_view line_of_fifths = "FCGDAEB";
-constexpr std::string_view scale_letters = "CDEFGAB";
-constexpr int letter_count = 7;
-
-/// The guitar sounds an octave below the treble staff: the middle line is the B under middle C.
-constexpr int middle_line = 4 * letter_count + 6;
-
-/// Steps along the line of fifths from C.
-int fifths_of(NoteName name) {
-    return static_cast<int>(line_of_fifths.find(name.letter)) - 1 + letter_count * name.sharps;
-}
-
-NoteName name_at(int fifths) {
-    const int from_f = fifths + 1 + 3 * letter_count;
-    return {line_of_fifths[from_f % letter_count], from_f / letter_count - 3};
-}
-
-int fifths_of(const Key& key) {
-    return fifths_of(key.tonic) - (key.mode == Key::Mode::minor ? 3 : 0);
-}
-
-/// The name of `pitch` among the twelve that begin `lowest` fifths from C.
-NoteName name_from(int lowest, int pitch) {
-    while (name_at(lowest).pitch_class() != pitch % octave) {
-        ++lowest;
-    }
-    return name_at(lowest);
-}
-
-/// Nobody wants to read C flat or F double sharp in a blues.
-NoteName plain(NoteName name) {
-    constexpr int g_flat = -6;
-    constexpr int e_sharp = 11;
-    const int fifths = fifths_of(name);
-    if (fifths < g_flat) {
-        return name_at(fifths + octave);
-    }
-    return fifths > e_sharp ? name_at(fifths - octave) : name;
-}
-
-Pitch placed(NoteName name, int pitch) {
-    const int octaves = (pitch - name.sharps) / octave;
-    const int letter = static_cast<int>(scale_letters.find(name.letter));
-    return {name, octaves * letter_count + letter - middle_line};
-}
-
-struct Harmony {
-    Key key;
-    std::optional<Chord> chord;
-
-    /// `next` is the pitch that follows.
-    Pitch spell(int pitch, std::optional<int> next = {}) const {
-        return placed(plain(name(pitch, next)), pitch);
-    }
-
-    NoteName name(int pitch, std::optional<int> next) const {
-        constexpr int flattest = -6;         // From the flat fifth to the major seventh.
-        constexpr int flattest_rising = -3;  // From the minor third to the sharp fifth.
-        if (chord && holds(chord->intervals, interval_above(chord->root, pitch))) {
-            const bool augmented = chord->quality == "7#5";
-            return name_from(fifths_of(chord->root) + (augmented ? flattest_rising : flattest),
-                             pitch);
-        }
-        return name_from(fifths_of(key.tonic) + (next == pitch + 1 ? flattest_rising : flattest),
-                         pitch);
-    }
-};
 
 int sounding_pitch(const Note& note) {
     return note.pitch() + static_cast<int>(note.bend) / 2;
@@ -155,14 +87,8 @@ public:
 
 private:
     int in_force(Pitch pitch) const {
-        if (m_sharps.contains(pitch.step)) {
-            return m_sharps.at(pitch.step);
-        }
-        int fifths = fifths_of(m_key) - 1;
-        while (name_at(fifths).letter != pitch.name.letter) {
-            ++fifths;
-        }
-        return name_at(fifths).sharps;
+        return m_sharps.contains(pitch.step) ? m_sharps.at(pitch.step)
+                                             : signature_of(m_key, pitch.name.letter);
     }
 
     Key m_key;
@@ -229,10 +155,6 @@ std::vector<SpeltBar> spell_out(const Score& score) {
         }
     }
     return bars;
-}
-
-int signature_size(const Key& key) {
-    return std::abs(fifths_of(key));
 }
 
 }  // namespace woodshed::authoring

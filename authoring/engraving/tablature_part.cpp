@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <ranges>
-
 #include <fmt/format.h>
 
 #include "authoring/engraving/parts.h"
@@ -29,12 +26,14 @@ bool reaches_new_bend(const Note& note) {
 /// Strings that are bent together share an arrow head, and the highest names all their amounts.
 std::string amounts_over(const Note& note, const Event& event) {
     std::string text;
-    for (const Note& other :
-         std::views::reverse(event.notes) | std::views::filter(reaches_new_bend)) {
+    for (const Note& other : event.notes) {
+        if (!reaches_new_bend(other)) {
+            continue;
+        }
         if (other.string < note.string) {
             return "";
         }
-        text += text.ends_with(amount(other.bend)) ? "" : amount(other.bend);
+        text.insert(0, text.starts_with(amount(other.bend)) ? "" : amount(other.bend));
     }
     return text;
 }
@@ -98,10 +97,8 @@ std::string number(const Note& note, TiedNumbers tied_numbers) {
 
 std::string fingers(const SpeltEvent& event) {
     std::string digits;
-    for (const Note& note : std::views::reverse(event.notes)) {
-        if (note.finger && !note.dead && note.attack != Attack::tied) {
-            digits += fmt::format("\"{}\" ", *note.finger);
-        }
+    for (auto note = event.notes.rbegin(); note != event.notes.rend(); ++note) {
+        digits += note->shows_finger() ? fmt::format("\"{}\" ", note->finger.value_or(0)) : "";
     }
     return digits.empty() ? "" : fmt::format("\\fingers #'({})", digits);
 }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "authoring/engraving/parts.h"
+#include "authoring/engraving/spans.h"
 #include "authoring/score/theory.h"
 
 namespace woodshed::authoring {
@@ -26,44 +27,13 @@ std::string event_text(const Event& event, const Written& written) {
                        length_of(event.written), written.signs);
 }
 
-/// Begins and ends the lines over the tablature: palm mute, let ring and vibrato.
-class Spans {
-public:
-    std::string at(const Event& event) {
-        std::string text = sustain_at(event);
-        const bool shakes = std::ranges::any_of(event.notes, &Note::vibrato);
-        const bool goes_on = shakes && m_shakes && event.notes.back().attack == Attack::tied;
-        if (!goes_on) {
-            text += m_shakes ? "\\stopTrillSpan" : "";
-            text += shakes ? "\\startTrillSpan" : "";
-        }
-        m_shakes = shakes;
-        return text;
-    }
-
-    /// Ends whatever is open.
-    std::string close() {
-        const std::string text = at({});
-        return text.empty() ? "" : "<>" + text + ' ';
-    }
-
-private:
-    std::string sustain_at(const Event& event) {
-        if (event.sustain == m_sustain) {
-            return "";
-        }
-        std::string text = m_sustain == Sustain::plain ? "" : "\\stopTextSpan";
-        m_sustain = event.notes.empty() ? Sustain::plain : event.sustain;
-        if (m_sustain != Sustain::plain) {
-            text += m_sustain == Sustain::let_ring ? "\\sustained \"let ring\""
-                                                   : "\\sustained \"P.M.\"";
-        }
-        return text;
-    }
-
-    Sustain m_sustain = Sustain::plain;
-    bool m_shakes = false;
-};
+bool fingers_a_triplet(const std::vector<SpeltBar>& bars) {
+    const auto is_fingered_triplet = [](const SpeltEvent& event) {
+        return event.event.triplet && std::ranges::any_of(event.notes, &SpeltNote::shows_finger);
+    };
+    return std::ranges::any_of(
+        bars, [&](const SpeltBar& bar) { return std::ranges::any_of(bar, is_fingered_triplet); });
+}
 
 class Transcriber {
 public:
@@ -103,6 +73,7 @@ private:
     std::string tablature() const {
         std::string text = fmt::format("\\new Staff \\with {{ \\{}Tablature }} {{ {}\n",
                                        has_staff() ? "bare" : "rhythm", metre());
+        text += !has_staff() && fingers_a_triplet(m_bars) ? "\\lowFingers " : "";
         Spans spans;
         for (std::size_t bar = 0; bar < m_bars.size(); ++bar) {
             text += bar > 0 && begins_line(bar) ? "\\break " : "";
