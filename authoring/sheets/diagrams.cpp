@@ -118,11 +118,11 @@ Drawing chord_grid(const Diagram& chord, const Rect& box) {
 
 Drawing scale_grid(const Diagram& scale, const Rect& box) {
     const Window frets = window_of(scale);
-    const double string_gap = (box.height - fret_number_height) / string_count;
+    const double string_gap = (box.height - fret_number_height) / (string_count + 0.2);
     const double fret_gap = std::min(box.width / (frets.count + 1.4), string_gap * 2.8);
     const auto at = [&](int string, double wires) {
         return Point{box.centre().x + (wires - frets.count / 2.0) * fret_gap,
-                     box.y + (string - 0.5) * string_gap};
+                     box.y + (string - 0.3) * string_gap};
     };
     const auto place = [&](const Dot& dot) { return at(dot.string, frets.position(dot.fret)); };
 

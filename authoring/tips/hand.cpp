@@ -23,6 +23,17 @@ int grace_finger(const Note& note, int finger) {
     return grace.into == Attack::slide ? finger : std::clamp(finger + grace.fret - note.fret, 1, 4);
 }
 
+/// On a string that is already pushed, a vibrato true to scale would be too small to see.
+double visible_bend(const PlayedNote& played, Seconds time) {
+    constexpr double exaggeration = 3;
+    const double bend = played.finger_at(time).bend;
+    if (played.note.bend == Bend::none || !played.vibrato || time < played.vibrato->start) {
+        return bend;
+    }
+    const double target = played.finger_at(played.vibrato->start).bend;
+    return std::lerp(target, bend, exaggeration);
+}
+
 bool slides(const PlayedNote& played) {
     const Note& note = played.note;
     return played.slides_to || note.attack == Attack::slide ||
@@ -35,8 +46,10 @@ Touch touch_at(const PlayedNote& played, int finger, Frame frame,
     const Note& note = played.note;
     const bool lands = frame == in_frames(played.start);
     const Seconds middle{(frame + 0.5) / course::tips_frame_rate};
-    const Finger place = played.finger_at(lands ? played.start : std::min(middle, played.end));
-    Touch touch{coarsened(place.fret), coarsened(place.bend), {}, note.dead};
+    const Seconds time = lands ? played.start : std::min(middle, played.end);
+    Touch touch{.fret = coarsened(played.finger_at(time).fret),
+                .bend = coarsened(visible_bend(played, time)),
+                .dead = note.dead};
     if (touch.fret > 0 && !note.dead) {
         touch.finger = note.grace && lands ? grace_finger(note, finger) : finger;
     }

@@ -20,7 +20,7 @@ struct Touch {
     };
 
     double fret = 0;            ///< Between two frets during a slide.
-    double bend = 0;            ///< In semitones, vibrato included.
+    double bend = 0;            ///< In semitones, with any vibrato made wide enough to see.
     std::optional<int> finger;  ///< None for an open string or a dead note.
     bool dead = false;
     Phase phase = Phase::held;

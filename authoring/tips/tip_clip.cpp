@@ -1,8 +1,11 @@
 #include "authoring/tips/tip_clip.h"
 
+#include <numeric>
+
 #include "authoring/sheets/excerpt.h"
 #include "authoring/sheets/item_header.h"
 #include "authoring/tips/fretboard.h"
+#include "authoring/tips/tip_layout.h"
 
 namespace woodshed::authoring {
 namespace {
@@ -10,35 +13,8 @@ namespace {
 using course::Tip;
 namespace tip_frame = course::tip_frame;
 
-constexpr Rect advice_area{16, header_area.bottom(), stage_area.width - 32, 58};
-constexpr Rect neck_area{0, advice_area.bottom() + 6, stage_area.width, 144};
-constexpr Rect under_neck = Rect::between({8, neck_area.bottom() + 26}, {352, bottom_bar.y - 8});
-constexpr double next_size = 52;
-constexpr Point next_centre{bottom_bar.right() - margin - next_size / 2, bottom_bar.centre().y};
-constexpr Rect beside_next = Rect::between(
-    {16, bottom_bar.y + 4}, {next_centre.x - next_size / 2 - margin, bottom_bar.bottom() - 4});
-
-constexpr double control_gap = 6;
-constexpr int most_controls_in_a_row = 6;
-
-int section_count(const Tip& tip) {
-    return static_cast<int>(tip.section_starts().size());
-}
-
-/// Counted from 0. More controls than a row has room for stand in two.
-Rect control_area(const Tip& tip, int section) {
-    const int rows = section_count(tip) > most_controls_in_a_row ? 2 : 1;
-    const int columns = section_count(tip) / rows;
-    const int rows_from_bottom = rows - section / columns;
-    const double step = (under_neck.width + control_gap) / columns;
-    return {under_neck.x + section % columns * step,
-            under_neck.bottom() + control_gap - rows_from_bottom * (finger_size + control_gap),
-            step - control_gap, finger_size};
-}
-
-Rect paper_area(const Tip& tip) {
-    return Rect::between(under_neck.origin(), {under_neck.right(), control_area(tip, 0).y - 8});
-}
+/// More would be too small to read, so the tablature of a longer section turns as it plays.
+constexpr int most_bars_shown = 2;
 
 FrameRange frames_of(const Tip& tip, int section) {
     const auto starts = tip.section_starts();
@@ -46,27 +22,43 @@ FrameRange frames_of(const Tip& tip, int section) {
     return {starts[section], next - 1};
 }
 
-/// Each section, then the ending.
-std::vector<Score> parts_of(const TipPiece& piece, const Tip& tip) {
-    const std::size_t length = piece.loop.bars.size() / section_count(tip);
-    std::vector<Score> parts;
-    for (std::size_t first = 0; first < piece.loop.bars.size(); first += length) {
-        parts.push_back(excerpt(piece.loop, first, length));
+int bar_count(const TipPiece& piece) {
+    return static_cast<int>(piece.loop.bars.size());
+}
+
+/// Counted from 0.
+Frame downbeat(const Demonstration& shown, int bar) {
+    const Frame span = shown.tip.loop_frame - tip_frame::first_section;
+    return tip_frame::first_section + bar * span / bar_count(shown.piece);
+}
+
+/// What the tablature shows at one time.
+struct Part {
+    Score score;
+    Frame from;
+};
+
+/// The first section's bars stand on the intro too, and the ending comes last.
+std::vector<Part> parts_of(const Demonstration& shown) {
+    const int section_bars = bar_count(shown.piece) / section_count(shown.tip);
+    const int length = std::gcd(section_bars, most_bars_shown);
+    std::vector<Part> parts;
+    for (int bar = 0; bar < bar_count(shown.piece); bar += length) {
+        const Frame from = bar % section_bars == 0 ? frames_of(shown.tip, bar / section_bars).first
+                                                   : downbeat(shown, bar);
+        parts.push_back({excerpt(shown.piece.loop, bar, length), from});
     }
-    parts.push_back(excerpt(piece.ending, 0, piece.ending.bars.size()));
+    parts.front().from = tip_frame::intro;
+    parts.push_back({excerpt(shown.piece.ending, 0, most_bars_shown), shown.tip.tail_frame});
     return parts;
 }
 
-/// Each part's tablature and rings. The first section's stand on the intro too.
 std::vector<Look> part_looks(const Demonstration& shown, const Fretboard& fretboard) {
-    const auto sections = shown.tip.section_starts();
     std::vector<Look> looks;
-    for (const Score& part : parts_of(shown.piece, shown.tip)) {
-        const std::size_t index = looks.size();
-        looks.push_back({index < sections.size() ? sections[index] : shown.tip.tail_frame,
-                         fretboard.rings(part) + shown.tablature.at(index)});
+    for (const Part& part : parts_of(shown)) {
+        looks.push_back(
+            {part.from, fretboard.rings(part.score) + shown.tablature.at(looks.size())});
     }
-    looks.front().from = tip_frame::intro;
     return looks;
 }
 
@@ -101,12 +93,11 @@ std::vector<Look> control_looks(const Tip& tip, int section) {
 
 /// A dash for each bar of the loop, lit while it plays. In the tail, none is.
 std::vector<Look> progress_looks(const Demonstration& shown) {
-    const int bars = static_cast<int>(shown.piece.loop.bars.size());
-    const Frame bar_frames = (shown.tip.loop_frame - tip_frame::first_section) / bars;
+    const int bars = bar_count(shown.piece);
     const double step = beside_next.width / bars;
     std::vector<Look> looks;
     for (int playing = 0; playing <= bars; ++playing) {
-        Look& look = looks.emplace_back(Look{tip_frame::first_section + playing * bar_frames});
+        Look& look = looks.emplace_back(Look{downbeat(shown, playing)});
         for (int bar = 0; bar < bars; ++bar) {
             const Rect dash{beside_next.x + bar * step, beside_next.centre().y - 2, step - 4, 4};
             look.drawing += rounded(dash, 2, bar == playing ? palette::amber : palette::steel);
@@ -117,18 +108,18 @@ std::vector<Look> progress_looks(const Demonstration& shown) {
 
 }  // namespace
 
-std::vector<EngravingRequest> tablature_of(const TipPiece& piece, const Tip& tip) {
-    const Rect box = paper_area(tip).inset(6, 5);
+std::vector<EngravingRequest> tablature_of(const Demonstration& demonstration) {
+    const Rect box = paper_area(demonstration.tip).inset(6, 5);
     std::vector<EngravingRequest> requests;
-    for (const Score& part : parts_of(piece, tip)) {
-        requests.push_back({part, Staves::tablature_with_rhythm, box});
+    for (const Part& part : parts_of(demonstration)) {
+        requests.push_back({part.score, Staves::tablature_with_rhythm, box});
     }
     return requests;
 }
 
 Timeline tip_clip(const Demonstration& demonstration) {
     const Tip& tip = demonstration.tip;
-    const Fretboard fretboard(demonstration.piece, neck_area);
+    const Fretboard fretboard(demonstration.piece, neck_area(tip));
     const Frame last = demonstration.tail.frames.last;
     Timeline clip(tip.list_entry().item_class, last);
     clip.draw(clip.all_frames(), rectangle(below_top_bar, palette::night) + fretboard.neck() +

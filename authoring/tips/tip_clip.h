@@ -16,8 +16,8 @@ struct Demonstration {
     Cue tail;  ///< It ends with the clip.
 };
 
-/// What a demonstration needs engraved: each section, then the ending.
-std::vector<EngravingRequest> tablature_of(const TipPiece& piece, const course::Tip& tip);
+/// What a demonstration needs engraved: its loop, a bar or two at a time, then its ending.
+std::vector<EngravingRequest> tablature_of(const Demonstration& demonstration);
 
 /// The tip's clip, all but its words.
 Timeline tip_clip(const Demonstration& demonstration);

@@ -22,21 +22,16 @@ std::vector<TipPiece> read_music(int module, const Folders& folders, Faults& fau
 }
 
 void engrave_all(std::span<Demonstration> demonstrations, const Folders& folders) {
-    // Twins have the same tablature, so only the slow ones are engraved.
     std::vector<EngravingRequest> requests;
-    std::array<std::pair<std::size_t, std::size_t>, tip_piece_count> ranges;
-    for (const Demonstration& shown : demonstrations) {
-        if (shown.tip.pace == Tip::Pace::slow) {
-            const auto more = tablature_of(shown.piece, shown.tip);
-            ranges.at(shown.tip.number - 1) = {requests.size(), more.size()};
-            requests.insert(requests.end(), more.begin(), more.end());
-        }
-    }
-    const std::vector<Drawing> engravings = engrave(requests, folders);
     for (Demonstration& shown : demonstrations) {
-        const auto [first, count] = ranges.at(shown.tip.number - 1);
-        const auto own = std::span{engravings}.subspan(first, count);
-        shown.tablature.assign(own.begin(), own.end());
+        const auto own = tablature_of(shown);
+        shown.tablature.resize(own.size());
+        requests.insert(requests.end(), own.begin(), own.end());
+    }
+    std::vector<Drawing> engravings = engrave(requests, folders);
+    auto next = engravings.begin();
+    for (Demonstration& shown : demonstrations) {
+        std::ranges::generate(shown.tablature, [&] { return std::move(*next++); });
     }
 }
 

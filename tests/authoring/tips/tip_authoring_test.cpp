@@ -44,6 +44,16 @@ TEST(Hand, SlidesBendsAndRests) {
     EXPECT_EQ(touch(hands, 40, 3), (Touch{.fret = 7, .finger = 3, .phase = Phase::resting}));
 }
 
+TEST(Hand, ShakesABentStringAboutItsTarget) {
+    const auto hands = film(at_60("A7 | 1 3:7b1~(3)"));
+    std::vector<double> bends;
+    for (Frame frame = 12; frame < 36; ++frame) {
+        bends.push_back(touch(hands, frame, 3).bend);
+    }
+    EXPECT_NEAR(std::ranges::min(bends), 1.25, 0.25);
+    EXPECT_NEAR(std::ranges::max(bends), 2.75, 0.25);
+}
+
 TEST(Hand, TellsStrokesOnSuccessiveFramesApart) {
     Score score = at_60("A7 | 16 1:5(1) * * * 2. r");
     score.tempo = 180;  // A frame to each sixteenth.
