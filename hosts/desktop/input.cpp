@@ -1,12 +1,6 @@
 #include "hosts/desktop/input.h"
 
 namespace woodshed::desktop {
-namespace {
-
-/// How far one notch of the wheel scrolls, in stage units.
-constexpr double notch = 56;
-
-}  // namespace
 
 void Input::handle(const SDL_Event& event) {
     switch (event.type) {
@@ -21,7 +15,7 @@ void Input::handle(const SDL_Event& event) {
         break;
     case SDL_MOUSEWHEEL:
         m_pointer.wheel(on_stage(event.wheel.mouseX, event.wheel.mouseY),
-                        -notch * event.wheel.preciseY);
+                        -wheel_notch * event.wheel.preciseY);
         break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:

@@ -4,6 +4,9 @@
 
 namespace woodshed::desktop {
 
+/// How far one notch of the wheel scrolls, in stage units.
+inline constexpr double wheel_notch = 56;
+
 /// Works the stage's one pointer from the mouse and from the first finger on the screen.
 class Input {
 public:

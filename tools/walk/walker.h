@@ -31,6 +31,9 @@ public:
     /// The controls that are wired and in reach.
     std::vector<Reachable> controls();
 
+    /// The topmost control of that name that is in reach.
+    std::optional<Reachable> find(std::string_view name);
+
     int sounds() const { return m_mixer.sounding(); }
 
     /// What has happened since the last call.
@@ -41,7 +44,6 @@ public:
 
 private:
     void open_in_new_window(const std::string& address) override;
-    std::optional<Reachable> find(std::string_view name);
     void pass(Seconds time, const std::function<void(std::span<const float>)>& hear);
 
     std::vector<std::string> m_events;

@@ -1,0 +1,62 @@
+#include "bench/remote_tourist.h"
+
+#include <thread>
+
+#include "hosts/desktop/input.h"
+
+namespace woodshed::bench {
+namespace {
+
+Rect await_window(const VirtualScreen& screen) {
+    await("the app's window", [&] { return !screen.is_blank(); });
+    return screen.window();
+}
+
+bool same_colour(std::uint32_t one, std::uint32_t other) {
+    return (one ^ other) << 8 == 0;
+}
+
+}  // namespace
+
+RemoteTourist::RemoteTourist(VirtualScreen& screen)
+    : m_screen(screen), m_window(await_window(screen)) {}
+
+void RemoteTourist::tap(std::string_view name) {
+    const Point at = scroll_to(name);
+    Tourist::tap(name);
+    m_screen.click(VirtualScreen::Button::left, on_screen(at));
+}
+
+void RemoteTourist::wait(Seconds time) {
+    Tourist::wait(time);
+    std::this_thread::sleep_for(time);
+}
+
+void RemoteTourist::look() {
+    m_expected.draw(walker().stage());
+    await("the expected picture in " + place(), [this] {
+        return std::ranges::equal(m_screen.pixels(m_window), m_expected.pixels(), same_colour);
+    });
+}
+
+walk::Reachable RemoteTourist::find(std::string_view name) {
+    const auto found = walker().find(name);
+    if (!found) {
+        throw std::runtime_error("no finger can reach " + std::string{name} + " in " + place());
+    }
+    return *found;
+}
+
+Point RemoteTourist::scroll_to(std::string_view name) {
+    using enum VirtualScreen::Button;
+    walk::Reachable target = find(name);
+    for (; !target.point; target = find(name)) {
+        const Point middle = target.window.centre();
+        const bool is_below = target.box.centre().y > middle.y;
+        walker().stage().pointer().wheel(middle, desktop::wheel_notch * (is_below ? 1 : -1));
+        m_screen.click(is_below ? wheel_down : wheel_up, on_screen(middle));
+    }
+    return *target.point;
+}
+
+}  // namespace woodshed::bench
