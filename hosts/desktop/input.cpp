@@ -55,8 +55,7 @@ void Input::handle_finger(const SDL_TouchFingerEvent& event) {
     }
 }
 
-/// A drag keeps the mouse beyond the window's edge; it leaves only when its release cannot be
-/// heard.
+/// The release may now happen where it cannot be heard, so the touch ends here, without a tap.
 void Input::handle_window(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_FOCUS_LOST ||
         (event.event == SDL_WINDOWEVENT_LEAVE && !m_finger)) {

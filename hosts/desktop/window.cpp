@@ -42,12 +42,13 @@ SDL_Window* create_window() {
     SDL_Window* const window = SDL_CreateWindow(
         "Woodshed", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
         static_cast<int>(stage_area.width * scale), static_cast<int>(stage_area.height * scale),
-        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         fail(SDL_GetError());
     }
     SDL_SetWindowMinimumSize(window, stage_area.width * smallest_scale,
                              stage_area.height * smallest_scale);
+    SDL_ShowWindow(window);
     return window;
 }
 
