@@ -9,20 +9,6 @@ namespace {
 /// neighbours'.
 constexpr double thickest_line = 6;
 
-struct CairoPen {
-    cairo_t* cairo;
-    Point origin;
-    double scale;
-
-    Point place(Point point) const { return origin + point * scale; }
-    void move_to(Point to) const { cairo_move_to(cairo, place(to).x, place(to).y); }
-    void line_to(Point to) const { cairo_line_to(cairo, place(to).x, place(to).y); }
-    void curve_to(Point a, Point b, Point to) const {
-        cairo_curve_to(cairo, place(a).x, place(a).y, place(b).x, place(b).y, place(to).x,
-                       place(to).y);
-    }
-};
-
 /// Equal lines stay equal and never vanish; areas that meet go on meeting.
 std::pair<double, double> snapped(double start, double length) {
     if (length > thickest_line) {
@@ -63,12 +49,16 @@ void CairoCanvas::fill(const Outline& outline, Point at, Colour colour) {
     }
     cairo_set_source_rgba(m_cairo.get(), colour.red() / 255.0, colour.green() / 255.0,
                           colour.blue() / 255.0, colour.alpha() / 255.0);
+    const Point origin = m_origin + at * m_scale;
     if (outline.is_rectangle()) {
         trace(m_cairo.get(), snapped(area));
+        cairo_fill(m_cairo.get());
+    } else if (m_stencils.can_hold(outline)) {
+        m_stencils.paint(m_cairo.get(), outline, origin);
     } else {
-        outline.trace(CairoPen{m_cairo.get(), m_origin + at * m_scale, m_scale});
+        outline.trace(CairoPen{m_cairo.get(), origin, m_scale});
+        cairo_fill(m_cairo.get());
     }
-    cairo_fill(m_cairo.get());
 }
 
 Rect CairoCanvas::in_pixels(const Rect& area) const {

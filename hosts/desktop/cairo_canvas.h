@@ -1,18 +1,9 @@
 #pragma once
 
-#include <cairo.h>
-
+#include "hosts/desktop/stencils.h"
 #include "platform/host.h"
 
 namespace woodshed::desktop {
-
-struct CairoRelease {
-    void operator()(cairo_t* cairo) const { cairo_destroy(cairo); }
-    void operator()(cairo_surface_t* surface) const { cairo_surface_destroy(surface); }
-};
-
-using Context = std::unique_ptr<cairo_t, CairoRelease>;
-using Surface = std::unique_ptr<cairo_surface_t, CairoRelease>;
 
 /// Draws the stage on a Cairo surface, `scale` pixels to the unit, with its corner at `origin`.
 /// Rectangles and windows land on whole pixels, so that staves are sharp and panels have no seams.
@@ -30,6 +21,7 @@ private:
     Point m_origin;
     double m_scale;
     Rect m_window;  ///< In pixels.
+    Stencils m_stencils{m_scale};
 };
 
 }  // namespace woodshed::desktop
