@@ -49,6 +49,10 @@ Outline outline_of(PangoFont* font, PangoGlyph glyph) {
             outline.curve_to(point(1), point(2), point(3));
         }
     }
+    // A canvas snaps plain rectangles to its pixels, which would make an l or a dash stand out.
+    if (outline.is_rectangle()) {
+        outline.line_to(outline.points().front());
+    }
     return outline;
 }
 
