@@ -62,6 +62,17 @@ Drawing open_page(const CatalogueEntry& entry, const Source& section_words, cons
            text(words["guidance"].words(), guidance_area, style::body);
 }
 
+/// A menu button is a tile on the menu, the back arrow on its own open frame, and hidden elsewhere.
+void add_button(Timeline& menu, const CatalogueEntry& entry, Drawing tile, Frame last_open) {
+    std::vector<Look> looks{{button_frames.first, std::move(tile)},
+                            {button_frames.last + 1},
+                            {entry.open_frame, corner_button()}};
+    if (entry.open_frame < last_open) {
+        looks.push_back({entry.open_frame + 1});
+    }
+    menu.animate(entry.button, std::move(looks), last_open);
+}
+
 void add_section(Timeline& menu, const Section& section, const Source& words,
                  std::vector<CatalogueEntry> entries) {
     const Frame last_open = std::ranges::max(entries, {}, &CatalogueEntry::open_frame).open_frame;
@@ -73,14 +84,8 @@ void add_section(Timeline& menu, const Section& section, const Source& words,
     for (const CatalogueEntry& entry : entries) {
         const Source& own = entry_words.at(entry.number - 1);
         const Rect area = section.tiles.cell(entry.number - 1);
-        std::vector<Look> looks{{button_frames.first, tile(entry, area, own["title"].words())},
-                                {button_frames.last + 1},
-                                {entry.open_frame, corner_button()}};
-        if (entry.open_frame < last_open) {
-            looks.push_back({entry.open_frame + 1});
-        }
         menu.draw({entry.open_frame}, open_page(entry, words, own));
-        menu.animate(entry.button, std::move(looks), last_open);
+        add_button(menu, entry, tile(entry, area, own["title"].words()), last_open);
     }
 }
 

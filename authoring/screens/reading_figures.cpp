@@ -74,6 +74,12 @@ Drawing pointer(int index, Point from, Point target) {
     return line(from, end, 1.2, palette::rust) + callout(index).moved(from);
 }
 
+/// Where a diagram puts `dot`, found by having it draw that dot on top of the others.
+Point place_of(const Diagram::Dot& dot, Diagram diagram, const Rect& box) {
+    diagram.dots.push_back(dot);
+    return draw_diagram(diagram, box).fills().back().bounds().centre();
+}
+
 }  // namespace
 
 Drawing annotated_tablature(const Source& string_names, const Rect& area) {
@@ -87,13 +93,17 @@ Drawing annotated_tablature(const Source& string_names, const Rect& area) {
 }
 
 Drawing annotated_diagrams(const Examples& examples, const Rect& area) {
-    const Rect chord{area.x + 22, area.y + 10, 112, area.height - 26};
+    const Rect chord{area.x + 8, area.y + 14, 124, area.height - 26};
     const Rect scale{area.x + 140, chord.y, 184, chord.height};
-    const auto at = [&](double x, double y) { return area.origin() + Point{x, y}; };
+    const Point muted_string = place_of({6, 0}, examples.chord, chord);
+    const Point finger = place_of({2, 2}, examples.chord, chord);
+    const Point top_note = place_of({1, 8}, examples.scale, scale);
+    const Point root = place_of({6, 5}, examples.scale, scale);
     return card(area, palette::paper) + draw_diagram(examples.chord, chord) +
-           draw_diagram(examples.scale, scale) + pointer(0, at(18, 37), at(47, 37)) +
-           pointer(1, at(144, 83), at(110, 83)) + pointer(2, at(309, 39), at(279, 39)) +
-           pointer(3, at(150, 139), at(185, 139));
+           draw_diagram(examples.scale, scale) +
+           pointer(0, muted_string - Point{26, 0}, muted_string) +
+           pointer(1, finger + Point{32, 0}, finger) +
+           pointer(2, top_note + Point{27, 0}, top_note) + pointer(3, root - Point{33, 0}, root);
 }
 
 }  // namespace woodshed::authoring
