@@ -75,6 +75,7 @@ void compile_tips(int module, const Folders& folders) {
     faults.throw_if_any();
 
     std::vector<Demonstration> demonstrations;
+    demonstrations.reserve(course::tips.size());
     for (const Tip& tip : course::tips) {
         demonstrations.push_back({tip, at_pace(pieces.at(tip.number - 1), tip.pace)});
     }
