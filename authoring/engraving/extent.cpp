@@ -67,7 +67,7 @@ double height_over_tablature(const SpeltEvent& event) {
     double total = height::number_overhang;
     for (const SpeltNote& note : event.notes) {
         if (note.bend != Bend::none) {
-            at_least(total, height::bend);
+            at_least(total, height::bend + (note.string == 1 ? height::number_overhang : 0));
         } else if (note.grace || (note.attack != Attack::picked && note.attack != Attack::tied)) {
             at_least(total, note.string == 1 ? height::bend : height::row);
         }

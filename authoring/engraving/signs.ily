@@ -6,19 +6,27 @@
 
 #(define string-gap 1.5)
 #(define top-string (* 2.5 string-gap))
-#(define bend-top (+ top-string 1.8))
 #(define bend-reach 1.1)
 #(define arrow-length 0.85)
 #(define pen 0.13)
 
-% Where a note head lies. `peak` is the x at which its bend, if it has one, reaches `bend-top`;
+% Where a note head lies. `peak` is the x at which its bend, if it has one, reaches its top;
 % `side` is the side that its stem leaves free.
 #(define-record-type <spot> (make-spot left right y peak side) spot?
    (left left-of) (right right-of) (y y-of) (peak peak-of) (side side-of))
 
 #(define (middle-of spot) (/ (+ (left-of spot) (right-of spot)) 2))
 
+% Bends end on one level, but for those of the first string, which would be too short to read.
+#(define (bend-top spot) (max (+ top-string 1.8) (+ (y-of spot) 2.5)))
+
 #(define (stroke . path) (make-path-stencil path pen 1 1 #f))
+
+% Keeps whatever is stacked over or under `stencil` out of its box, and `margin` to either side.
+#(define (with-margins stencil margin)
+   (ly:stencil-outline stencil
+                       (make-filled-box-stencil (interval-widen (ly:stencil-extent stencil X) margin)
+                                                (ly:stencil-extent stencil Y))))
 
 #(define (arrow-head x y direction)
    (let ((base (- y (* direction arrow-length))))
@@ -42,45 +50,44 @@
      (ly:stencil-translate (ly:stencil-aligned-to (ly:stencil-aligned-to words X CENTER) Y DOWN)
                            (cons x y))))
 
-% It claims room on both sides, lest a triplet's number or a chord symbol be read as part of it.
-#(define (bend-label grob x amounts)
-   (let ((label (caption grob amounts -1.5 x (+ bend-top 0.2))))
-     (if (null? amounts)
-         empty-stencil
-         (ly:stencil-outline label (make-filled-box-stencil (cons (- x 1.3) (+ x 1.3))
-                                                            (ly:stencil-extent label Y))))))
+% It claims room on both sides, lest a triplet's number be read as part of it.
+#(define (bend-label grob x top amounts)
+   (if (null? amounts)
+       empty-stencil
+       (with-margins (caption grob amounts -1.5 x (+ top 0.2)) 0.45)))
 
-#(define (bend-tip grob x amounts)
-   (ly:stencil-add (arrow-head x bend-top UP) (bend-label grob x amounts)))
+#(define (bend-tip grob spot amounts)
+   (let ((x (peak-of spot)) (top (bend-top spot)))
+     (ly:stencil-add (arrow-head x top UP) (bend-label grob x top amounts))))
 
 % In the tablature. Each sign is a procedure of its grob and of the spots that it joins.
 
 #(define ((bend . amounts) grob from to)
    (let* ((x0 (+ (right-of from) 0.1)) (y (+ (y-of from) 0.25))
-          (x1 (peak-of to)) (y1 (- bend-top arrow-length)))
+          (x1 (peak-of to)) (y1 (- (bend-top to) arrow-length)))
      (ly:stencil-add
       (stroke 'moveto x0 y 'curveto (- x1 (* 0.3 (- x1 x0))) (+ y 0.1) x1 (/ (+ y y1) 2) x1 y1)
-      (bend-tip grob x1 amounts))))
+      (bend-tip grob to amounts))))
 
 #(define ((pre-bend . amounts) grob from to)
    (let ((x (peak-of to)))
-     (ly:stencil-add (stroke 'moveto x (+ (y-of to) 0.7) 'lineto x (- bend-top 0.5))
-                     (bend-tip grob x amounts))))
+     (ly:stencil-add (stroke 'moveto x (+ (y-of to) 0.8) 'lineto x (- (bend-top to) 0.5))
+                     (bend-tip grob to amounts))))
 
 #(define ((hold) grob from to)
    (let ((width (- (peak-of to) (peak-of from))))
      (ly:stencil-translate
-      (ly:make-stencil `(dashed-line ,pen 0.4 0.4 ,width 0 0) (cons 0 width) (cons 0 pen))
-      (cons (peak-of from) bend-top))))
+      (with-margins
+       (ly:make-stencil `(dashed-line ,pen 0.4 0.4 ,width 0 0) (cons 0 width) (cons 0 pen)) 0)
+      (cons (peak-of from) (bend-top to)))))
 
 #(define ((release . amounts) grob from to)
-   (let* ((x0 (+ (peak-of from) 0.15)) (x1 (middle-of to))
-          (tip (min (+ (y-of to) 0.75) (- bend-top 1))) (y1 (+ tip arrow-length)))
+   (let* ((x0 (+ (peak-of from) 0.15)) (x1 (middle-of to)) (top (bend-top to))
+          (tip (+ (y-of to) 0.8)) (y1 (+ tip arrow-length)))
      (ly:stencil-add
-      (stroke 'moveto x0 bend-top
-              'curveto (- x1 (* 0.3 (- x1 x0))) bend-top x1 (/ (+ bend-top y1) 2) x1 y1)
+      (stroke 'moveto x0 top 'curveto (- x1 (* 0.3 (- x1 x0))) top x1 (/ (+ top y1) 2) x1 y1)
       (arrow-head x1 tip DOWN)
-      (bend-label grob x1 amounts))))
+      (bend-label grob x1 top amounts))))
 
 #(define ((tie) grob from to)
    (let ((y (+ (y-of to) 0.3)))

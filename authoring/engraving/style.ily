@@ -57,6 +57,9 @@ bentFrom = { \once \omit Stem \once \omit Flag }
     \override ChordName.font-size = 0
     \override ChordName.word-space = 0.6
     \override ChordName.extra-spacing-width = #'(-0.4 . 0.4)
+    % They stand above the signs nearby, not among them.
+    \override ChordName.vertical-skylines =
+      #(lambda (name) (ly:skylines-for-stencil (with-margins (ly:grob-property name 'stencil) 4) X))
     % Chord symbols keep clear of each other, but must not push the notes apart.
     \override ChordName.extra-spacing-height = #'(30 . 30)
     \override VerticalAxisGroup.nonstaff-relatedstaff-spacing.padding = 0.7

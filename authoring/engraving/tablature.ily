@@ -112,6 +112,7 @@ tablature = \with {
   \override TrillSpanner.staff-padding = 0.7
   \override TrillSpanner.font-size = -1.5
   \override TrillSpanner.padding = 0.3
+  \override TrillSpanner.outside-staff-padding = 0.35
   \override TrillSpanner.minimum-length = 2.6
   \override TrillSpanner.springs-and-rods = #ly:spanner::set-spacing-rods
 }

@@ -85,9 +85,8 @@ std::string number(const Note& note, TiedNumbers tied_numbers) {
     if (note.attack != Attack::tied) {
         return fmt::format("\\fret {} \"{}\" ", note.string, note.fret);
     }
-    const bool released = note.bend < note.bend_from;
-    const bool leads_on = note.bend > note.bend_from && note.bend_from != Bend::none;
-    if (tied_numbers == TiedNumbers::hidden && !released && !leads_on) {
+    const bool moves_from_bend = note.bend != note.bend_from && note.bend_from != Bend::none;
+    if (tied_numbers == TiedNumbers::hidden && !moves_from_bend) {
         return fmt::format("\\fret {} \"\" ", note.string);
     }
     const bool unbent = note.bend == Bend::none && note.bend_from == Bend::none;
@@ -111,9 +110,9 @@ Written in_tablature(const SpeltEvent& event, TiedNumbers tied_numbers) {
         if (note.grace) {
             written.grace += fmt::format("\\fret {} \"{}\" ", note.string, note.grace->fret);
         }
-        const bool leads_on = note.next && note.next != Attack::tied;
+        const bool has_sign = note.vibrato || (note.next && note.next != Attack::tied);
         written.notes += legato_sign(note, event.event) + bend_sign(note, event.event) +
-                         number(note, leads_on ? TiedNumbers::shown : tied_numbers);
+                         number(note, has_sign ? TiedNumbers::shown : tied_numbers);
     }
     if (event.has_grace()) {
         written.grace = fmt::format("\\graceFrets <{}>8", written.grace);
