@@ -17,7 +17,8 @@ constexpr double accidental = 1.1;
 constexpr double grace = 1.7;
 constexpr double number = 1.95;
 constexpr double second_digit = 0.85;
-constexpr double sign = 1.1;  ///< A bend, a slide or a pair of brackets.
+constexpr double sign = 1.1;      ///< A bend, a slide or a pair of brackets.
+constexpr double doubling = 0.8;  ///< For a note twice as long.
 constexpr double chord_symbol = 5;
 }  // namespace width
 
@@ -60,7 +61,8 @@ double tablature_width(const SpeltEvent& event) {
 
 /// Longer notes are given more room, but far less than in proportion.
 double width_for_length(const Event& event) {
-    return width::number + 0.8 * std::log2(static_cast<double>(event.length()) / eighth_note);
+    return width::number +
+           width::doubling * std::log2(static_cast<double>(event.length()) / eighth_note);
 }
 
 double height_over_tablature(const SpeltEvent& event) {

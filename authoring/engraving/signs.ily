@@ -24,9 +24,8 @@
 
 % Keeps whatever is stacked over or under `stencil` out of its box, and `margin` to either side.
 #(define (with-margins stencil margin)
-   (ly:stencil-outline stencil
-                       (make-filled-box-stencil (interval-widen (ly:stencil-extent stencil X) margin)
-                                                (ly:stencil-extent stencil Y))))
+   (let ((across (interval-widen (ly:stencil-extent stencil X) margin)))
+     (ly:stencil-outline stencil (make-filled-box-stencil across (ly:stencil-extent stencil Y)))))
 
 #(define (arrow-head x y direction)
    (let ((base (- y (* direction arrow-length))))
@@ -46,7 +45,7 @@
 
 #(define (caption grob lines size x y)
    (let* ((column (make-override-markup '(baseline-skip . 1.5) (make-center-column-markup lines)))
-          (words (grob-interpret-markup grob (make-fontsize-markup size (make-bold-markup column)))))
+          (words (grob-interpret-markup grob (markup #:fontsize size #:bold column))))
      (ly:stencil-translate (ly:stencil-aligned-to (ly:stencil-aligned-to words X CENTER) Y DOWN)
                            (cons x y))))
 

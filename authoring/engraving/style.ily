@@ -49,7 +49,8 @@ bentFrom = { \once \omit Stem \once \omit Flag }
   \context {
     \Staff
     extraNatural = ##f
-    \override VerticalAxisGroup.default-staff-staff-spacing = #'((basic-distance . 9) (padding . 0.8))
+    \override VerticalAxisGroup.default-staff-staff-spacing =
+      #'((basic-distance . 9) (padding . 0.8))
   }
   \context { \Voice \consists #Sign_engraver }
   \context {

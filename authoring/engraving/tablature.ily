@@ -8,7 +8,8 @@
 #(define (fret-stencil head)
    (let* ((text (note-property head 'text ""))
           (long? (and (string? text) (> (string-length text) 1)))
-          (digits (grob-interpret-markup head (markup #:scale (cons (if long? 0.86 1) 1) #:bold text)))
+          (squeeze (cons (if long? 0.86 1) 1))
+          (digits (grob-interpret-markup head (markup #:scale squeeze #:bold text)))
           (height (* 0.8 (magstep (ly:grob-property head 'font-size))))
           (number (ly:stencil-translate-axis (ly:stencil-aligned-to digits X CENTER) (- height) Y))
           (across (ly:stencil-extent number X)))
@@ -36,7 +37,8 @@
 #(define (oval stem)
    (let* ((heads (stem-heads stem))
           (heights (map (lambda (head) (* (ly:grob-staff-position head) string-gap 1/2)) heads))
-          (x (+ 0.45 (apply max (map (lambda (head) (cdr (ly:grob-property head 'X-extent))) heads))))
+          (radii (map (lambda (head) (cdr (ly:grob-property head 'X-extent))) heads))
+          (x (+ 0.45 (apply max radii)))
           (top (apply max heights)) (bottom (apply min heights)))
      (define (cap x y lift) `(curveto ,x ,(+ y lift) ,(- x) ,(+ y lift) ,(- x) ,y))
      (apply stroke `(moveto ,x ,top ,@(cap x top 1.35) lineto ,(- x) ,bottom
@@ -53,7 +55,7 @@
               (flag? (ly:grob? (ly:grob-object stem 'flag)))
               (dot-place (if (zero? log)
                              (cons 1.9 (+ start 1.7))
-                             (cons (if flag? 1.4 0.45) (+ stem-foot 1.55)))))
+                             (cons (if flag? 1.4 0.45) (+ stem-foot (if (= log 1) 1 1.55))))))
          (ly:stencil-add
           (if (> log 0)
               (make-filled-box-stencil '(-0.06 . 0.06) (cons stem-foot start))
@@ -102,7 +104,8 @@ tablature = \with {
   \override TextSpanner.dash-period = 1
   \override TextSpanner.dash-fraction = 0.4
   \override TextSpanner.to-barline = ##t
-  \override TextSpanner.bound-details.right.padding = 1
+  \override TextSpanner.bound-details.right.attach-dir = #LEFT
+  \override TextSpanner.bound-details.right.padding = 0.8
   \override TextSpanner.bound-details.left.stencil-align-dir-y = #-0.4
   \override TextSpanner.bound-details.left-broken.attach-dir = #RIGHT
   \override TrillSpanner.bound-details.left.text = ##f

@@ -73,31 +73,32 @@ std::string legato_sign(const SpeltNote& note, const Event& event) {
     }
     if (attack == Attack::hammer_on || attack == Attack::pull_off) {
         const char letter = attack == Attack::hammer_on ? 'H' : 'P';
-        return fmt::format("\\linked 0 #({} \"{}\") ", on_top ? "slur" : "inner-slur", letter);
+        return fmt::format(R"(\linked 0 #({} "{}") )", on_top ? "slur" : "inner-slur", letter);
     }
     return "";
 }
 
 std::string number(const Note& note, TiedNumbers tied_numbers) {
     if (note.dead) {
-        return fmt::format("\\fret {} \"×\" ", note.string);
+        return fmt::format(R"(\fret {} "×" )", note.string);
     }
     if (note.attack != Attack::tied) {
-        return fmt::format("\\fret {} \"{}\" ", note.string, note.fret);
+        return fmt::format(R"(\fret {} "{}" )", note.string, note.fret);
     }
     const bool moves_from_bend = note.bend != note.bend_from && note.bend_from != Bend::none;
     if (tied_numbers == TiedNumbers::hidden && !moves_from_bend) {
-        return fmt::format("\\fret {} \"\" ", note.string);
+        return fmt::format(R"(\fret {} "" )", note.string);
     }
     const bool unbent = note.bend == Bend::none && note.bend_from == Bend::none;
-    return fmt::format("{}\\fret {} \\markup \\tied \"{}\" ", unbent ? "\\linked 3 #(tie) " : "",
+    return fmt::format(R"({}\fret {} \markup \tied "{}" )", unbent ? "\\linked 3 #(tie) " : "",
                        note.string, note.fret);
 }
 
 std::string fingers(const SpeltEvent& event) {
     std::string digits;
-    for (auto note = event.notes.rbegin(); note != event.notes.rend(); ++note) {
-        digits += note->shows_finger() ? fmt::format("\"{}\" ", note->finger.value_or(0)) : "";
+    for (const SpeltNote& note : event.notes) {
+        digits.insert(0,
+                      note.shows_finger() ? fmt::format("\"{}\" ", note.finger.value_or(0)) : "");
     }
     return digits.empty() ? "" : fmt::format("\\fingers #'({})", digits);
 }
@@ -108,7 +109,7 @@ Written in_tablature(const SpeltEvent& event, TiedNumbers tied_numbers) {
     Written written{.unbent = event.has_unbent() ? "s8" : "", .signs = fingers(event)};
     for (const SpeltNote& note : event.notes) {
         if (note.grace) {
-            written.grace += fmt::format("\\fret {} \"{}\" ", note.string, note.grace->fret);
+            written.grace += fmt::format(R"(\fret {} "{}" )", note.string, note.grace->fret);
         }
         const bool has_sign = note.vibrato || (note.next && note.next != Attack::tied);
         written.notes += legato_sign(note, event.event) + bend_sign(note, event.event) +

@@ -11,6 +11,9 @@
 namespace woodshed::authoring {
 namespace {
 
+/// LilyPond sets everything at its own size, on lines as long as the layout needs.
+constexpr double points_per_space = 5;
+
 std::string length_of(Ticks written) {
     const bool dotted = whole_note % written != 0;
     return dotted ? fmt::format("{}.", whole_note * 3 / (2 * written))
@@ -48,7 +51,8 @@ public:
             "\\score {{ <<\n\\new ChordNames {{\n{}}}\n{}{}>>\n"
             "\\layout {{ line-width = {:.1f}\\pt {} }} }}\n",
             m_request.chord_symbols == ChordSymbols::shown ? chords() : "",
-            has_staff() ? staff() : "", tablature(), m_request.box.width / m_layout.space * 5,
+            has_staff() ? staff() : "", tablature(),
+            m_request.box.width / m_layout.space * points_per_space,
             has_staff() ? "" : "\\context { \\Score \\tablatureAlone }");
     }
 

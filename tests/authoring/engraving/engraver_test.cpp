@@ -1,5 +1,8 @@
 #include "authoring/engraving/engraver.h"
 
+#include <map>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "authoring/engraving/layout.h"
@@ -50,6 +53,31 @@ TEST(Engraver, FillsEachBoxAndKeepsWhatItHasEngraved) {
     EXPECT_EQ(engrave(std::span{requests}.last(1), folders).at(0).bounds(),
               drawings.back().bounds());
     EXPECT_EQ(last_write_time(store), last_change);
+}
+
+TEST(Engraver, TablatureAloneTellsEverySignFromEveryOther) {
+    const std::vector<std::string> endings{
+        "3:7",  "3:7b1", "3:7b1/2",  "3:7b1/4",  "3:7pb1", "_3:5b1", "_",
+        "h3:7", "/3:7",  "3:6h7",    "3:6/7",    "3:7~",   "3:7(3)", "3:7'",
+        "3:7>", "3:x",   "mute 3:7", "ring 3:7", "r",
+    };
+    std::vector<EngravingRequest> requests(endings.size());
+    std::ranges::transform(endings, requests.begin(), [](const std::string& ending) {
+        return EngravingRequest{score_of("A7 | 2 3:5 " + ending), Staves::tablature_with_rhythm,
+                                page};
+    });
+    const ScratchFolder cache(testing::TempDir());
+    const std::vector<Drawing> drawings = engrave(requests, {.cache = cache.path()});
+
+    std::map<std::multiset<std::uint64_t>, std::string> seen;
+    for (std::size_t i = 0; i < endings.size(); ++i) {
+        std::multiset<std::uint64_t> outlines;
+        for (const Fill& fill : drawings.at(i).fills()) {
+            outlines.insert(fill.outline.hash());
+        }
+        const auto [first, is_new] = seen.emplace(outlines, endings[i]);
+        EXPECT_TRUE(is_new) << endings[i] << " looks like " << first->second;
+    }
 }
 
 TEST(Engraver, SetsAChorusInPhrasesAndAShortPieceLarger) {
