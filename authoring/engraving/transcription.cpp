@@ -53,7 +53,7 @@ public:
             m_request.chord_symbols == ChordSymbols::shown ? chords() : "",
             has_staff() ? staff() : "", tablature(),
             m_request.box.width / m_layout.space * points_per_space,
-            has_staff() ? "" : "\\context { \\Score \\tablatureAlone }");
+            has_staff() ? "" : R"(\context { \Score \tablatureAlone })");
     }
 
 private:
