@@ -5,6 +5,7 @@
 
 #include "authoring/score/changes.h"
 #include "authoring/score/hand.h"
+#include "authoring/score/names.h"
 #include "authoring/score/notes.h"
 #include "authoring/score/shorthands.h"
 
@@ -85,7 +86,10 @@ std::optional<Bar> BarReader::read(const Words& line) {
     }
     const auto divider = text.find('|');
     m_progress = {.bar{.location = line.location}};
-    m_progress.bar.changes = read_changes(text.substr(0, divider), m_bar_length, line.location);
+    Cursor head{text.substr(0, divider), line.location};
+    m_progress.bar.changes = read_changes(head.take_until("\""), m_bar_length, line.location);
+    m_progress.bar.remark = read_remark(head);
+    head.expect_end();
     read_events(text.substr(divider + 1));
     return std::move(m_progress.bar);
 }

@@ -31,6 +31,10 @@ bool Cursor::take(std::string_view sign) {
     return true;
 }
 
+void Cursor::skip_spaces() {
+    m_rest.remove_prefix(std::min(m_rest.find_first_not_of(' '), m_rest.size()));
+}
+
 std::string_view Cursor::take_until(std::string_view stops) {
     const std::string_view taken = m_rest.substr(0, m_rest.find_first_of(stops));
     m_rest.remove_prefix(taken.size());

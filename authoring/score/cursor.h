@@ -23,6 +23,7 @@ public:
 
     /// Steps over `sign` if it comes next.
     bool take(std::string_view sign);
+    void skip_spaces();
     /// Steps over all that comes before the first of `stops`, or else to the end.
     std::string_view take_until(std::string_view stops);
 

@@ -70,4 +70,16 @@ Chord read_chord(Cursor& cursor) {
     return {root, std::string{name}, quality->intervals};
 }
 
+std::string read_remark(Cursor& cursor) {
+    cursor.skip_spaces();
+    if (!cursor.take("\"")) {
+        return {};
+    }
+    // The engraver quotes a remark in its turn, and would take a backslash for its own.
+    const std::string_view remark = cursor.take_until("\"\\");
+    cursor.expect("\"");
+    cursor.skip_spaces();
+    return std::string{remark};
+}
+
 }  // namespace woodshed::authoring

@@ -13,4 +13,7 @@ Key read_key(const Words& words);
 /// Reads up to a space, a `^` or the end.
 Chord read_chord(Cursor& cursor);
 
+/// Reads a word or two in double quotes, if they come next; else gives no text.
+std::string read_remark(Cursor& cursor);
+
 }  // namespace woodshed::authoring

@@ -116,6 +116,9 @@ Diagram read_diagram(const Words& words) {
         diagram.dots = read_scale_dots(cursor);
         check_notes(cursor, diagram, {scale, scale});
     }
+    if (const std::string remark = read_remark(cursor); !remark.empty()) {
+        diagram.name.text += " · " + remark;
+    }
     cursor.expect_end();
     return diagram;
 }

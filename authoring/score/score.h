@@ -106,6 +106,7 @@ struct Bar {
     std::vector<Change> changes;  ///< The first starts with the bar.
     std::vector<Event> events;    ///< They fill the bar. None: the bar is the learner's to fill.
     Location location;
+    std::string remark;  ///< A word or two over the bar, such as "box 2".
 };
 
 /// Both `shuffle` and `straight` are in 4/4.

@@ -41,6 +41,8 @@ TEST(Refusals, BarsThatDoNotAddUp) {
         {"A7 D7 E7 | 1 r", "1, 2, 4 or 8 places for chords, not 3"},
         {" | 1 r", "places for chords, not 0"},
         {". D7 | 1 r", "begins by naming its chord"},
+        {R"(A7 "box 2 | 1 r)", "in \"A7"},
+        {R"(A7 "box\" | 1 r)", "in \"A7"},
         {"A11 | 1 r", "unknown chord quality \"11\""},
     });
 }
