@@ -102,7 +102,7 @@ chord = #(define-music-function (ticks name numeral remark) (index? string? stri
            #{ \once \override ChordName.text = \markup \line {
                 \bold #(with-accidentals name)
                 \with-color #red \typewriter \bold #(with-accidentals numeral)
-                \with-color #red \fontsize #-3 \bold #remark
+                \with-color #red \fontsize #-1.5 \bold #(with-accidentals remark)
               }
               c $(ly:make-duration 0 0 ticks 96) #})
 

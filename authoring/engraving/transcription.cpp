@@ -38,6 +38,16 @@ bool fingers_a_triplet(const std::vector<SpeltBar>& bars) {
         bars, [&](const SpeltBar& bar) { return std::ranges::any_of(bar, is_fingered_triplet); });
 }
 
+std::string remark_on(const Bar& bar, const Change& change) {
+    if (change.start == 0 && !bar.remark.empty()) {
+        return bar.remark;
+    }
+    if (change.band == Change::Band::stops) {
+        return "stop";
+    }
+    return change.start == 0 && bar.events.empty() ? "?" : "";
+}
+
 class Transcriber {
 public:
     Transcriber(const EngravingRequest& request, const Layout& layout)
@@ -122,7 +132,7 @@ private:
         return triplet ? text + '}' : text;
     }
 
-    /// A chord is named where it changes, where the band stops, and at the start of every line.
+    /// A chord is named where it changes, where it has a remark, and at the start of every line.
     std::string chords() const {
         std::string text;
         std::string last;
@@ -132,9 +142,10 @@ private:
                 const Ticks end =
                     i + 1 < changes.size() ? changes[i + 1].start : m_score.bar_length();
                 const std::string name = chord_text(changes[i]);
-                const bool shown = name != last || changes[i].band == Change::Band::stops ||
-                                   (i == 0 && begins_line(bar));
-                text += shown ? fmt::format("\\chord {} {}\n", end - changes[i].start, name)
+                const std::string remark = remark_on(m_score.bars[bar], changes[i]);
+                const bool shown = name != last || !remark.empty() || (i == 0 && begins_line(bar));
+                text += shown ? fmt::format("\\chord {} {} \"{}\"\n", end - changes[i].start, name,
+                                            remark)
                               : fmt::format("s1*{}/{}\n", end - changes[i].start, whole_note);
                 last = name;
             }
@@ -144,12 +155,11 @@ private:
 
     std::string chord_text(const Change& change) const {
         if (!change.chord) {
-            return R"("N.C." "" "")";
+            return R"("N.C." "")";
         }
         const bool numbered = m_request.numerals == Page::Numerals::shown;
-        return fmt::format(R"("{}" "{}" "{}")", name_of(*change.chord),
-                           numbered ? numeral_of(*change.chord, m_score.key) : "",
-                           change.band == Change::Band::stops ? "stop" : "");
+        return fmt::format(R"("{}" "{}")", name_of(*change.chord),
+                           numbered ? numeral_of(*change.chord, m_score.key) : "");
     }
 
     const EngravingRequest& m_request;
