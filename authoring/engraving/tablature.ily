@@ -163,7 +163,7 @@ tablatureAlone = \with {
 }
 
 % Puts all fingers in a row of their own, under the numbers of the triplets.
-lowFingers = \override TextScript.staff-padding = 5.6
+lowFingers = \override TextScript.staff-padding = 3.9
 
 graceFrets = {
   \once \override NoteHead.font-size = -4.5
