@@ -44,6 +44,14 @@ install_packages() {
     fi
 }
 
+# Installs what drives the browser. A Node.js that is not Debian's brings an npm of its own, and
+# would be removed to make room for Debian's.
+install_playwright() {
+    install_packages browser
+    command -v npm >/dev/null || install_packages npm
+    npm --prefix tests/web ls >/dev/null 2>&1 || npm --prefix tests/web ci --no-audit --no-fund
+}
+
 # build PRESET [TARGET...] builds those targets, or all.
 build() {
     local preset=$1
