@@ -3,6 +3,7 @@
 #include "authoring/screens/figures.h"
 #include "authoring/screens/panel_parts.h"
 #include "authoring/screens/panels.h"
+#include "authoring/screens/scrolling_page.h"
 #include "authoring/sheets/diagrams.h"
 #include "authoring/sheets/item_header.h"
 #include "course/menu/panel_tables.h"
@@ -19,8 +20,8 @@ constexpr Rect sheet_bar{sheet_area.x, sheet_area.bottom() - bottom_bar.height, 
                          bottom_bar.height};
 
 /// Each note stands beside the control that it explains, as that looks on a sheet.
-Drawing how_a_sheet_works(const Source& words) {
-    Column column{above_footer};
+Drawing parts_of_a_sheet(const Source& words, const Rect& area) {
+    Column column{area};
     column.write(words["text"].words());
     column.write_notes(
         words["notes"],
@@ -29,6 +30,23 @@ Drawing how_a_sheet_works(const Source& words) {
                    icon_marker("smartphone", palette::cream), icon_marker("tablet", palette::cream),
                    icon_marker("close", palette::cream)});
     return column.drawing();
+}
+
+/// The glossary begins in sight, which tells the reader to scroll.
+ScrollingPage how_a_sheet_works(const Source& words) {
+    constexpr Rect parts{0, 0, page_area.width, above_footer.height - 64};
+    constexpr Rect heading{0, 0, page_area.width, 40};
+
+    ScrollingPage page;
+    page.add(parts_of_a_sheet(words, parts), parts.height);
+    page.add(
+        text(words["glossary"]["title"].words(), heading, style::in(palette::amber, style::title)),
+        heading.height);
+    for (const Source& entry : words["glossary"]["notes"].list()) {
+        const double height = height_of_note(entry, page_area.width);
+        page.add(note(entry, {0, 0, page_area.width, height}), height + margin);
+    }
+    return page;
 }
 
 /// A sheet in small: paper over a bar for its controls.
@@ -109,7 +127,8 @@ Timeline basics_panel(const Source& words, const Examples& examples) {
     panel.control("btn_clip_info", {course::closed_frame}, tab_button(Tab::basics, words));
 
     const Source information = words["information"];
-    panel.draw({info_frame::information}, page("information") + how_a_sheet_works(information));
+    panel.draw({info_frame::information}, page("information"));
+    how_a_sheet_works(information).show(panel, {info_frame::information});
     panel.control("cerrar_clip_info", {info_frame::information}, corner_button());
     panel.control("btn_clip_ejemp", {info_frame::information},
                   onward_button(footer_area, information["onward"].words(), "chevron_right"));

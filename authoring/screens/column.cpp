@@ -9,11 +9,6 @@ constexpr double marker_width = 40;
 constexpr double indent = marker_width + 10;
 constexpr double least_gap = 6;
 
-double height_of_note(const Source& words, double width) {
-    return measure(words["head"].words(), width, style::heading).height +
-           measure(words["text"].words(), width, style::body).height;
-}
-
 }  // namespace
 
 void Column::write(const Words& words, const TextStyle& style) {
@@ -44,6 +39,11 @@ void Column::write_notes(const Source& notes, std::span<const Drawing> markers) 
         m_drawing += markers[index].moved({row.x + marker_width / 2, row.y + marker_width / 2}) +
                      note(entries[index], {row.x + indent, row.y, width, row.height});
     }
+}
+
+double height_of_note(const Source& words, double width) {
+    return measure(words["head"].words(), width, style::heading).height +
+           measure(words["text"].words(), width, style::body).height;
 }
 
 Drawing note(const Source& words, const Rect& area) {

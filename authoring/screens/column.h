@@ -30,6 +30,8 @@ private:
     Drawing m_drawing;
 };
 
+double height_of_note(const Source& words, double width);
+
 /// One note, midway down `area`.
 Drawing note(const Source& words, const Rect& area);
 

@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <array>
 
 #include "authoring/screens/figures.h"
 #include "authoring/screens/panel_parts.h"
 #include "authoring/screens/panels.h"
+#include "authoring/screens/scrolling_page.h"
 #include "authoring/sheets/lettering.h"
 #include "course/menu/panel_tables.h"
 
@@ -13,7 +15,6 @@ using course::info_pages;
 
 constexpr Grid footer{footer_area, 2};
 constexpr int signs_page = 2;
-constexpr int signs_per_page = 5;
 
 Drawing path_through_course(const Source& words) {
     std::vector<Drawing> stages;
@@ -40,26 +41,33 @@ Drawing reading_diagrams(const Source& words, const Examples& examples) {
     return figure + column.drawing();
 }
 
-Drawing sign_row(const Drawing& sign, const Source& words, const Rect& row) {
-    const Rect paper{row.x, row.y, Examples::sign_box.width + 2 * gutter, row.height};
-    return card(paper, palette::paper) + sign.centred_on(paper.centre()) +
-           note(words, Rect::between({paper.right() + margin, row.y}, {row.right(), row.bottom()}));
+ScrollingPage list_of_signs(const Source& words, const std::vector<Drawing>& signs) {
+    constexpr double paper_width = Examples::sign_box.width + 2 * gutter;
+    constexpr double indent = paper_width + margin;
+    constexpr double note_width = page_area.width - indent;
+
+    ScrollingPage page;
+    for (auto sign = signs.begin(); const Source& entry : words.list(signs.size())) {
+        const double height =
+            std::max(Examples::sign_box.height + gutter, height_of_note(entry, note_width));
+        const Rect paper{0, 0, paper_width, height};
+        page.add(card(paper, palette::paper) + (sign++)->centred_on(paper.centre()) +
+                     note(entry, {indent, 0, note_width, height}),
+                 height + margin);
+    }
+    return page;
 }
 
-Timeline technique_signs(const Source& words, const std::vector<Drawing>& signs) {
-    constexpr auto& frames = course::two_pages;
-    constexpr Grid rows{above_footer, 1, signs_per_page};
-    const std::vector<Source> notes = words["notes"].list(signs.size());
-
-    Timeline clip("CLIPGUIT109INFO2_55", frames.back());
-    for (int index = 0; index < std::ssize(signs); ++index) {
-        clip.draw({frames.at(index / signs_per_page)},
-                  sign_row(signs[index], notes[index], rows.cell(index % signs_per_page)));
-    }
-    clip.control("btn_next", {frames.front()},
-                 icon_and_text_button(footer.cell(0), "expand_more", words["more"].words()));
-    clip.control("btn_prev", {frames.back()},
-                 icon_and_text_button(footer.cell(0), "expand_less", words["back"].words()));
+Timeline technique_signs(const Source& words, const Examples& examples) {
+    const auto [rhythm, lead] = course::two_pages;
+    const auto button_to = [&](std::string_view key) {
+        return icon_and_text_button(footer.cell(0), "swap_horiz", words[key]["name"].words());
+    };
+    Timeline clip("CLIPGUIT109INFO2_55", lead);
+    list_of_signs(words["rhythm"]["notes"], examples.rhythm_signs).show(clip, {rhythm});
+    list_of_signs(words["lead"]["notes"], examples.lead_signs).show(clip, {lead});
+    clip.control("btn_next", {rhythm}, button_to("lead"));
+    clip.control("btn_prev", {lead}, button_to("rhythm"));
     return clip;
 }
 
@@ -97,7 +105,7 @@ Timeline course_panel(const Source& words, const Examples& examples) {
     for (int index = 0; const auto& [key, body] : pages) {
         add_page(panel, index++, words, words[key]["title"].words(), body);
     }
-    panel.place({info_pages[signs_page]}, technique_signs(words["signs"], examples.signs));
+    panel.place({info_pages[signs_page]}, technique_signs(words["signs"], examples));
     return panel;
 }
 

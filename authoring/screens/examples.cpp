@@ -32,14 +32,20 @@ std::vector<Examples::SheetPage> sheet_pages(const Source& sheet, const Folders&
     return pages;
 }
 
-/// Without chord symbols, which would take room from the signs.
-std::vector<Drawing> each_bar_alone(const Score& score, const Folders& folders) {
+/// Chord symbols take room from a sign, so only the bar that explains a stop has them.
+ChordSymbols chord_symbols_of(const Bar& bar) {
+    const bool stops = bar.changes.front().band == Change::Band::stops;
+    return stops ? ChordSymbols::shown : ChordSymbols::hidden;
+}
+
+std::vector<Drawing> each_bar_alone(const Source& piece, const Folders& folders) {
+    const Score score = read_score(piece, piece);
     std::vector<EngravingRequest> requests;
     for (const Bar& bar : score.bars) {
         requests.push_back({.score = score,
                             .staves = Staves::tablature_with_rhythm,
                             .box = Examples::sign_box,
-                            .chord_symbols = ChordSymbols::hidden});
+                            .chord_symbols = chord_symbols_of(bar)});
         requests.back().score.bars = {bar};
     }
     return engrave(requests, folders);
@@ -48,11 +54,12 @@ std::vector<Drawing> each_bar_alone(const Score& score, const Folders& folders) 
 }  // namespace
 
 Examples make_examples(const Source& source, const Folders& folders) {
-    source.allow_only({"sheet", "signs", "chord", "scale"});
+    source.allow_only({"sheet", "rhythm_signs", "lead_signs", "chord", "scale"});
     return {
         .label = source["sheet"]["label"].words(),
         .pages = sheet_pages(source["sheet"], folders),
-        .signs = each_bar_alone(read_score(source["signs"], source["signs"]), folders),
+        .rhythm_signs = each_bar_alone(source["rhythm_signs"], folders),
+        .lead_signs = each_bar_alone(source["lead_signs"], folders),
         .chord = read_diagram(source["chord"].words()),
         .scale = read_diagram(source["scale"].words()),
     };

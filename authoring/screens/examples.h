@@ -13,7 +13,7 @@ namespace woodshed::authoring {
 struct Examples {
     /// Engravings are made in these boxes, and moved to their place.
     static constexpr Rect music_box{0, 0, 304, 176};
-    static constexpr Rect sign_box{0, 0, 116, 86};
+    static constexpr Rect sign_box{0, 0, 124, 96};
 
     struct SheetPage {
         Score score;
@@ -23,7 +23,8 @@ struct Examples {
 
     Words label;
     std::vector<SheetPage> pages;
-    std::vector<Drawing> signs;  ///< A bar of tablature for each technique.
+    std::vector<Drawing> rhythm_signs;  ///< A bar of tablature for each sign.
+    std::vector<Drawing> lead_signs;
     Diagram chord;
     Diagram scale;
 };
