@@ -10,7 +10,7 @@ namespace {
 
 /// A day's practice as a strip, each part as wide as it is long.
 Drawing session(const Source& part_names, const Rect& area) {
-    constexpr std::array minutes{6, 10, 8, 6};
+    constexpr std::array minutes{7, 10, 7, 6};
     const double minute_width = area.width / std::reduce(minutes.begin(), minutes.end());
     const std::vector<Source> names = part_names.list(minutes.size());
 
