@@ -49,8 +49,8 @@ Score read_setting(const Source& piece, const Source& defaults) {
         .key = read_key(giver("key")["key"].words()),
         .tempo = read_tempo(giver("tempo")["tempo"]),
         .feel = read_choice<Feel>(giver("feel")["feel"], {"shuffle", "straight", "12/8"}),
-        .groove =
-            read_choice<Groove>(giver("groove").find("groove"), {"blues", "jazz", "rumba", "funk"}),
+        .groove = read_choice<Groove>(giver("groove").find("groove"),
+                                      {"blues", "jazz", "rumba", "funk", "walking"}),
         .tone = read_choice<Tone>(giver("tone").find("tone"), {"clean", "overdrive"}),
         .location = piece.location(),
     };

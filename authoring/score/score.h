@@ -111,7 +111,7 @@ struct Bar {
 
 /// Both `shuffle` and `straight` are in 4/4.
 enum class Feel { shuffle, straight, twelve_eight };
-enum class Groove { blues, jazz, rumba, funk };
+enum class Groove { blues, jazz, rumba, funk, walking };
 enum class Tone { clean, overdrive };
 
 struct Score {

@@ -16,6 +16,7 @@ std::string_view trade_word(const Score& score) {
     case Groove::funk:
         return "funk";
     case Groove::jazz:
+    case Groove::walking:
         return swung ? "swing" : "jazz";
     case Groove::blues:
         break;

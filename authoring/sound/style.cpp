@@ -65,6 +65,14 @@ Style funk() {
 }
 // clang-format on
 
+/// The guitar walks, and a second line would blur it: the bass only marks the roots.
+Style walking() {
+    constexpr Pattern root_alone = "R---............";
+    Style style = jazz();
+    style.bass_bars = {root_alone, root_alone};
+    return style;
+}
+
 Style blues(Feel feel) {
     if (feel == Feel::twelve_eight) {
         return slow_blues();
@@ -82,6 +90,8 @@ Style style_of(const Score& score) {
         return rumba();
     case Groove::funk:
         return funk();
+    case Groove::walking:
+        return walking();
     default:
         return blues(score.feel);
     }

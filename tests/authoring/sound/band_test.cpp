@@ -31,7 +31,7 @@ TEST(Bass, NeverClashesWithTheChord) {
         "Am7 | ?\nD#dim7 | ?\nBm7b5 E7#5 | ?\nA7sus4 . . F9 | ?\nE7#9 | ?\nE5 | ?\n"
         "A7^ N.C. . Em | ?\n";
     for (const char* feel : {"shuffle", "straight", "12/8"}) {
-        for (const char* groove : {"blues", "jazz", "rumba", "funk"}) {
+        for (const char* groove : {"blues", "jazz", "rumba", "funk", "walking"}) {
             const std::string settings = fmt::format("feel: {}\ngroove: {}", feel, groove);
             const char* const offbeats = feel == std::string_view{"12/8"}
                                              ? "A6 . . . D13 . . . . . . Bb7 | ?"
