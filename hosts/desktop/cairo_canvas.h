@@ -2,6 +2,7 @@
 
 #include "hosts/desktop/stencils.h"
 #include "platform/host.h"
+#include "platform/pixel_grid.h"
 
 namespace woodshed::desktop {
 
@@ -15,13 +16,10 @@ public:
     void fill(const Outline& outline, Point at, Colour colour) override;
 
 private:
-    Rect in_pixels(const Rect& area) const;
-
     Context m_cairo;
-    Point m_origin;
-    double m_scale;
+    PixelGrid m_grid;
     Rect m_window;  ///< In pixels.
-    Stencils m_stencils{m_scale};
+    Stencils m_stencils{m_grid.scale};
 };
 
 }  // namespace woodshed::desktop

@@ -11,18 +11,6 @@ constexpr double first_height = 0.88;
 constexpr double smallest_scale = 0.5;
 constexpr int usual_refresh_rate = 60;
 
-/// Where the stage lies in an area.
-struct Fit {
-    Point origin;
-    double scale;
-};
-
-Fit fit_into(Point size) {
-    const double scale = std::min(size.x / stage_area.width, size.y / stage_area.height);
-    const Point spare = size - Point{stage_area.width, stage_area.height} * scale;
-    return {{std::round(spare.x / 2), std::round(spare.y / 2)}, scale};
-}
-
 [[noreturn]] void fail(const std::string& reason) {
     throw std::runtime_error("cannot show a window: " + reason);
 }
@@ -33,8 +21,8 @@ double first_scale() {
     if (SDL_GetDisplayUsableBounds(0, &screen) != 0) {
         return 1;
     }
-    const Fit fit = fit_into({static_cast<double>(screen.w), screen.h * first_height});
-    return std::max(smallest_scale, std::floor(fit.scale * 8) / 8);
+    const auto grid = PixelGrid::fitting({static_cast<double>(screen.w), screen.h * first_height});
+    return std::max(smallest_scale, std::floor(grid.scale * 8) / 8);
 }
 
 SDL_Window* create_window() {
@@ -88,8 +76,7 @@ Point Window::size() const {
 }
 
 Point Window::to_stage(Point in_window) const {
-    const Fit fit = fit_into(size());
-    return (in_window - fit.origin) * (1 / fit.scale);
+    return PixelGrid::fitting(size()).on_stage(in_window);
 }
 
 Seconds Window::refresh_time() const {
@@ -113,8 +100,9 @@ CairoCanvas& Window::prepare_canvas() {
     const Surface surface{cairo_image_surface_create_for_data(
         static_cast<unsigned char*>(pixels->pixels), CAIRO_FORMAT_RGB24, pixels->w, pixels->h,
         pixels->pitch)};
-    const Fit fit = fit_into({static_cast<double>(pixels->w), static_cast<double>(pixels->h)});
-    return m_canvas.emplace(surface.get(), fit.origin, fit.scale);
+    const auto grid =
+        PixelGrid::fitting({static_cast<double>(pixels->w), static_cast<double>(pixels->h)});
+    return m_canvas.emplace(surface.get(), grid.origin, grid.scale);
 }
 
 }  // namespace woodshed::desktop
