@@ -1,13 +1,17 @@
 // Measures the web site on an emulated phone: what it fetches, and how soon it draws.
 
 import { readdirSync, readFileSync } from "node:fs";
+import { setTimeout as pause } from "node:timers/promises";
 import { gzipSync } from "node:zlib";
 
 import { Learner } from "../tests/web/learner.js";
 import { build, phone, Site } from "../tests/web/site.js";
 
 const slowdown = 4;
-const visits = 9;
+const densities = [1, 2, 3];
+const visits = 5;
+const holdMs = 100; // A finger's tap. The time counts from when it lifts.
+const settlingMs = 2000; // For the browser to finish building its new window.
 const folder = `${build}web/site/`;
 
 /** Runs in the page. Notes when the last touch ended, and when the last picture was finished. */
@@ -33,27 +37,69 @@ function installStopwatch() {
 
 const kilobytes = (file) => gzipSync(readFileSync(folder + file)).length / 1000;
 
-/** One visit with nothing cached, as far as the second page of the first sheet. */
-async function visit(site) {
-  const learner = new Learner();
-  const timeTaken = () => learner.page.evaluate(() => stopwatch.drawn - stopwatch.touched);
+/** Runs `measure` in a throttled tab that has nothing cached. */
+async function inNewTab(site, density, measure) {
+  const learner = Object.assign(new Learner(), { holdMs });
+  try {
+    await learner.prepare(site, { ...phone, deviceScaleFactor: density });
+    await learner.page.addInitScript(installStopwatch);
+    await learner.session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+    await pause(settlingMs);
+    return await measure(learner, site);
+  } finally {
+    await learner.leave();
+  }
+}
+
+const timeTaken = (learner) => learner.page.evaluate(() => stopwatch.drawn - stopwatch.touched);
+
+async function visitFirstSheet(learner, site) {
   const fetched = () =>
     learner.requests
       .filter((address) => !address.endsWith(".mp3"))
       .map((address) => kilobytes(address.slice(site.address.length) || "index.html"))
       .reduce((sum, size) => sum + size);
 
-  try {
-    await learner.open(site, phone, { slowdown, script: installStopwatch });
-    const figures = { startSize: fetched(), start: await timeTaken() };
-    await learner.openMenu("consent_agree");
-    await learner.go("btn_lec1_blues", "btn_lista_1");
-    Object.assign(figures, { sheetSize: fetched(), entry: await timeTaken() });
-    await learner.go("btn_next");
-    return { ...figures, turn: await timeTaken() };
-  } finally {
-    await learner.leave();
+  await learner.visit(site);
+  const figures = { startSize: fetched(), start: await timeTaken(learner) };
+  await learner.openMenu("consent_agree");
+  await learner.go("btn_lec1_blues", "btn_lista_1");
+  Object.assign(figures, { sheetSize: fetched(), entry: await timeTaken(learner) });
+  await learner.go("btn_next");
+  return { ...figures, turn: await timeTaken(learner) };
+}
+
+/** The browser's own share of the start: a page that only fills a canvas as large as the stage. */
+async function visitBarePage(learner, site) {
+  const body = `<meta name="viewport" content="width=device-width"><canvas></canvas><script>
+    const canvas = document.querySelector("canvas");
+    canvas.style.width = "100%";
+    canvas.width = innerWidth * devicePixelRatio;
+    canvas.height = (canvas.width * 640) / 360;
+    requestAnimationFrame(() => {
+      const context = canvas.getContext("2d", { alpha: false });
+      context.fillRect(0, 0, canvas.width, canvas.height);
+      context.clip();
+    });
+  </script>`;
+  await learner.page.route(site.address, (route) =>
+    route.fulfill({ contentType: "text/html", body }),
+  );
+  await learner.visit(site);
+  return { bare: await timeTaken(learner) };
+}
+
+/** The median of each figure. */
+async function measure(site, density) {
+  const results = [];
+  while (results.length < visits) {
+    results.push({
+      ...(await inNewTab(site, density, visitFirstSheet)),
+      ...(await inNewTab(site, density, visitBarePage)),
+    });
   }
+  const median = (name) => results.map((result) => result[name]).sort((a, b) => a - b)[visits >> 1];
+  return Object.fromEntries(Object.keys(results[0]).map((name) => [name, median(name)]));
 }
 
 function moviesIn(path) {
@@ -64,34 +110,29 @@ function moviesIn(path) {
     .filter((file) => file.endsWith(".movie"));
 }
 
-function report(what, figure, goal, unit) {
-  const verdict = figure <= goal ? "met" : "MISSED";
-  console.log(
-    `${what.padEnd(56)}${figure.toFixed(0).padStart(5)} ${unit}   goal ${goal}: ${verdict}`,
-  );
+function report(what, figure, unit, goal) {
+  const verdict = goal ? `   goal ${goal}: ${figure <= goal ? "met" : "MISSED"}` : "";
+  console.log(`  ${what.padEnd(52)}${figure.toFixed(0).padStart(5)} ${unit}${verdict}`);
 }
 
 const site = new Site();
-const results = [];
+let figures;
 try {
   await site.open();
-  while (results.length < visits) {
-    results.push(await visit(site));
+  for (const density of densities) {
+    figures = await measure(site, density);
+    console.log(`Drawn at density ${density}, ${slowdown} times slowed (median of ${visits}):`);
+    report("the start screen", figures.start, "ms", 400);
+    report("a page that only fills a canvas", figures.bare, "ms");
+    report("a sheet, after a tap on its list entry", figures.entry, "ms", 50);
+    report("a page turn", figures.turn, "ms", 50);
   }
 } finally {
   await site.close();
 }
 
-const median = (name) => results.map((result) => result[name]).sort((a, b) => a - b)[visits >> 1];
 const [largest] = moviesIn("assets").sort((a, b) => kilobytes(b) - kilobytes(a));
-
 console.log("Gzipped:");
-report("  the start screen", median("startSize"), 200, "KB");
-report("  as far as the first sheet, recordings aside", median("sheetSize"), 450, "KB");
-report(`  the largest movie, ${largest}`, kilobytes(largest), 400, "KB");
-console.log(
-  `Drawn, with the processor slowed ${slowdown} times (median of ${visits} cold visits):`,
-);
-report("  the start screen", median("start"), 400, "ms");
-report("  a sheet, after a tap on its list entry", median("entry"), 50, "ms");
-report("  a page turn", median("turn"), 50, "ms");
+report("the start screen", figures.startSize, "KB", 200);
+report("as far as the first sheet, recordings aside", figures.sheetSize, "KB", 450);
+report(`the largest movie, ${largest}`, kilobytes(largest), "KB", 400);

@@ -22,6 +22,11 @@ public:
     void advance(double elapsed) { stage().advance(Seconds{elapsed}); }
     double time_to_next_turn() { return stage().time_to_next_turn().value_or(never).count(); }
 
+    /// The pixels that the stage takes of a screen of that size.
+    Rect stage_on(Point screen) const {
+        return snapped(PixelGrid::fitting(screen).in_pixels(stage_area));
+    }
+
     bool needs_drawing() { return stage().needs_drawing(); }
     void draw() {
         m_canvas.show([this](Canvas& canvas) { stage().draw(canvas); });
@@ -50,12 +55,18 @@ private:
 
 EMSCRIPTEN_BINDINGS(woodshed) {
     emscripten::value_object<Point>("Point").field("x", &Point::x).field("y", &Point::y);
+    emscripten::value_object<Rect>("Rect")
+        .field("x", &Rect::x)
+        .field("y", &Rect::y)
+        .field("width", &Rect::width)
+        .field("height", &Rect::height);
     emscripten::class_<Player>("Player")
         .constructor<val, val>()
         .function("isShown", &Player::is_shown)
         .function("deliver", &Player::deliver)
         .function("advance", &Player::advance)
         .function("timeToNextTurn", &Player::time_to_next_turn)
+        .function("stageOn", &Player::stage_on)
         .function("needsDrawing", &Player::needs_drawing)
         .function("draw", &Player::draw)
         .function("press", &Player::press)

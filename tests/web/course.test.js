@@ -74,18 +74,15 @@ describe("the course in a browser", () => {
 
   it("stays sharp and takes taps when the device is turned", async (test) => {
     const learner = await Learner.arrive(test, site, { ...phone, deviceScaleFactor: 2.5 });
-    for (const [width, height, control] of [
-      [844, 390, "button_1"],
-      [390, 844, "button_b"],
+    for (const [width, height, pixels, control] of [
+      [844, 384, [540, 960], "button_1"],
+      [360, 844, [900, 1600], "button_b"],
     ]) {
       await learner.page.setViewportSize({ width, height });
-      await learner.until(
-        (size) => {
-          const { width, height } = document.querySelector("canvas");
-          return width === size[0] * 2.5 && height === size[1] * 2.5;
-        },
-        [width, height],
-      );
+      await learner.until((size) => {
+        const { width, height } = document.querySelector("canvas");
+        return width === size[0] && height === size[1];
+      }, pixels);
       await learner.expectScreen("turned screen");
       await learner.go(control);
       await learner.expectScreen("screen after a turned tap");

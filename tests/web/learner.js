@@ -14,28 +14,31 @@ export class Learner {
   walk = new Walk();
   complaints = []; // What reached the console.
   requests = [];
+  holdMs = 0; // How long a finger stays down.
   page;
-  #session;
+  session;
 
   /** One who is on the start screen, and stays until the end of `test`. */
   static async arrive(test, site, device) {
     const learner = new Learner();
     test.after(() => learner.leave());
-    await learner.open(site, device);
+    await learner.prepare(site, device);
+    await learner.visit(site);
     return learner;
   }
 
-  /** `slowdown` throttles the processor; `script` runs in the page before the app does. */
-  async open(site, device, { slowdown = 1, script = () => {} } = {}) {
+  /** Opens a blank tab. */
+  async prepare(site, device) {
     const page = (this.page = await site.newPage(device));
     page.on("console", (message) => this.complaints.push(message.text()));
     page.on("pageerror", (error) => this.complaints.push(error.message));
     page.on("request", (request) => this.requests.push(request.url()));
     await page.addInitScript(installSpy);
-    await page.addInitScript(script);
-    this.#session = await page.context().newCDPSession(page);
-    await this.#session.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
-    await page.goto(site.address);
+    this.session = await page.context().newCDPSession(page);
+  }
+
+  async visit(site) {
+    await this.page.goto(site.address);
     await this.rest();
   }
 
@@ -68,7 +71,7 @@ export class Learner {
   /** Puts a finger on the first of these points of the stage, and draws it through the others. */
   async touch(first, ...others) {
     const send = (type, ...points) =>
-      this.#session.send("Input.dispatchTouchEvent", {
+      this.session.send("Input.dispatchTouchEvent", {
         type,
         touchPoints: points.map((point) => inPage(this.page, ...point)),
       });
@@ -77,6 +80,7 @@ export class Learner {
     for (const point of others) {
       await send("touchMove", point);
     }
+    await pause(this.holdMs);
     await send("touchEnd");
     await this.until((before) => spy.touches > before, touches);
   }

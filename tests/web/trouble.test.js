@@ -53,7 +53,7 @@ describe("trouble in a browser", () => {
   const obstacles = {
     "scripts are disabled": { device: { javaScriptEnabled: false } },
     "WebAssembly is disabled": { script: "delete window.WebAssembly" },
-    "a script is missing": { file: "loop.js", mishap: mishaps["is not found"] },
+    "the script is missing": { file: "main.js", mishap: mishaps["is not found"] },
     "the program is rubbish": { file: "woodshed.wasm", mishap: mishaps["brings rubbish"] },
     "the start movie is rubbish": { file: "start.movie", mishap: mishaps["brings rubbish"] },
   };
@@ -67,7 +67,7 @@ describe("trouble in a browser", () => {
 
       await page.getByText("could not start").waitFor();
       assert.equal(await page.locator("p[lang]:visible").count(), 5);
-      assert.ok(await page.locator("canvas").isHidden());
+      assert.ok(await page.locator("#screen").isHidden());
     });
   }
 });

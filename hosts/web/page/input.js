@@ -3,14 +3,20 @@ const lineHeight = 20;
 
 /** Reports the first finger, or the mouse, to the player, each event at the time it happened. */
 export function listenForInput(canvas, player, loop) {
+  const screen = canvas.parentElement;
   let held = null; // The identifier of the pointer that is down.
 
-  const density = () => canvas.width / canvas.getBoundingClientRect().width;
-  const place = (event) => ({ x: event.clientX * density(), y: event.clientY * density() });
+  const place = (event) => {
+    const { left, top } = canvas.getBoundingClientRect();
+    return {
+      x: (event.clientX - left) * devicePixelRatio,
+      y: (event.clientY - top) * devicePixelRatio,
+    };
+  };
   const on = (type, concernsUs, report) => {
     const listener = (event) =>
       concernsUs(event) && loop.turn(event.timeStamp, () => report(event));
-    canvas.addEventListener(type, listener, { passive: true });
+    screen.addEventListener(type, listener, { passive: true });
   };
   const isFirst = (event) => event.isPrimary && event.button === 0;
   const isHeld = (event) => event.pointerId === held;
@@ -18,7 +24,7 @@ export function listenForInput(canvas, player, loop) {
 
   on("pointerdown", isFirst, (event) => {
     held = event.pointerId;
-    canvas.setPointerCapture(held);
+    screen.setPointerCapture(held);
     player.press(place(event));
   });
   on("pointermove", isHeld, (event) => player.move(place(event)));
@@ -32,10 +38,10 @@ export function listenForInput(canvas, player, loop) {
   });
   on("wheel", isNoZoom, (event) => {
     const unit = [1, lineHeight, canvas.clientHeight][event.deltaMode];
-    player.wheel(place(event), event.deltaY * unit * density());
+    player.wheel(place(event), event.deltaY * unit * devicePixelRatio);
   });
 
   // Or iOS takes two quick taps for a wish to zoom, and a long one for a wish to select.
-  canvas.addEventListener("touchstart", (event) => event.preventDefault(), { passive: false });
-  canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+  screen.addEventListener("touchstart", (event) => event.preventDefault(), { passive: false });
+  screen.addEventListener("contextmenu", (event) => event.preventDefault());
 }

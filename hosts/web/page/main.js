@@ -1,3 +1,5 @@
+import loadModule from "woodshed";
+
 import { Clock } from "./clock.js";
 import { download } from "./download.js";
 import { listenForInput } from "./input.js";
@@ -5,7 +7,6 @@ import { Loop } from "./loop.js";
 import { Recording } from "./recording.js";
 import { keepSharp } from "./screen.js";
 import { Speaker } from "./speaker.js";
-import loadModule from "./woodshed.js";
 
 const assets = new URL("assets/", import.meta.url);
 
@@ -29,11 +30,11 @@ export async function start(canvas) {
 
   const player = new Player(services, canvas.getContext("2d", { alpha: false }));
   const loop = new Loop(player, clock);
-  keepSharp(canvas, () => player.draw());
-  listenForInput(canvas, player, loop);
 
   await lastFetch;
   if (!player.isShown()) {
     throw new Error("The start movie could not be loaded.");
   }
+  keepSharp(canvas, player);
+  listenForInput(canvas, player, loop);
 }

@@ -1,20 +1,37 @@
-/** Gives `canvas` one pixel for each of the screen's, and calls `draw` whenever it was wiped. */
-export function keepSharp(canvas, draw) {
+/**
+ * Keeps `canvas` on that part of its parent which the stage takes, with one pixel for each of the
+ * screen's. Has the player draw whenever the canvas is blank, and so at once.
+ */
+export function keepSharp(canvas, player) {
   const fit = () => {
-    const { width, height } = canvas.getBoundingClientRect();
-    canvas.width = Math.max(1, Math.round(width * devicePixelRatio));
-    canvas.height = Math.max(1, Math.round(height * devicePixelRatio));
-    draw();
+    const screen = canvas.parentElement.getBoundingClientRect();
+    const inPixels = (length) => Math.max(1, Math.round(length * devicePixelRatio));
+    const inCss = (pixels) => `${pixels / devicePixelRatio}px`;
+
+    const { x, y, width, height } = player.stageOn({
+      x: inPixels(screen.width),
+      y: inPixels(screen.height),
+    });
+    Object.assign(canvas.style, {
+      left: inCss(x),
+      top: inCss(y),
+      width: inCss(width),
+      height: inCss(height),
+    });
+    if (width !== canvas.width || height !== canvas.height) {
+      Object.assign(canvas, { width, height });
+      player.draw();
+    }
   };
 
   // A window that moves to another screen keeps its size, but not its density.
   const watchDensity = () => {
     const density = matchMedia(`(resolution: ${devicePixelRatio}dppx)`);
-    density.addEventListener("change", fit, { once: true });
     density.addEventListener("change", watchDensity, { once: true });
+    fit();
   };
 
   watchDensity();
-  new ResizeObserver(fit).observe(canvas);
-  canvas.addEventListener("contextrestored", draw);
+  new ResizeObserver(fit).observe(canvas.parentElement);
+  canvas.addEventListener("contextrestored", () => player.draw());
 }
