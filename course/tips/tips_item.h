@@ -19,7 +19,8 @@ private:
         } else if (frame == tip_frame::lead_in) {
             // From now on a tap runs both handlers, and so ends in the tail.
             on_tap("btn_next", &Clip::go_to_and_play, m_tip.tail_frame);
-        } else if (frame == tip_frame::first_section) {
+        } else if (frame == tip_frame::first_section || frame == m_tip.tail_frame) {
+            // After the tail the sections are the only way back in, even from a lead-in cut short.
             wire_sections();
         } else if (frame == m_tip.loop_frame) {
             go_to_and_play(tip_frame::first_section);

@@ -67,6 +67,16 @@ INSTANTIATE_TEST_SUITE_P(Of, Tips,
                                     std::string{std::get<1>(test.param).code};
                          });
 
+TEST(Tip, EndedDuringItsLeadInCanStillBeReplayed) {
+    Learner learner;
+    learner.open_menu();
+    learner.go({"btn_tips1", "btn_lista_1", "btn_next", "btn_next"});
+    learner.stage().advance(20s);
+    ASSERT_EQ(learner.frame_of("mc_guit_1"), 1);
+    learner.go({"btn_av_2"});
+    EXPECT_EQ(learner.frame_of("mc_guit_1"), 169);
+}
+
 /// How much `a` and `b` differ, as a share of the level of `a`.
 double difference(std::span<const float> a, std::span<const float> b) {
     const double apart = std::inner_product(a.begin(), a.end(), b.begin(), 0.0, std::plus{},
