@@ -5,10 +5,10 @@
 namespace woodshed::course {
 
 void AdvertisingFlow::set_up() {
+    showAdsBool = true;  // The open frames count on it, whatever goes wrong below.
     attempt([this] {
         AdvertisingSdk& sdk = *m_services.sdk;
         sdk.set_up(AdPlatform::admob, settings::ad_application);
-        showAdsBool = true;
         check_play_services();
         if (sdk.is_supported() && sdk.supports(AdPlatform::admob) && !consent_started_bool) {
             start_consent_handlingF();

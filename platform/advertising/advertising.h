@@ -119,7 +119,7 @@ class AdvertisingProvider {
 public:
     virtual ~AdvertisingProvider() = default;
 
-    /// Whatever the services show will be in that language.
+    /// Whatever the services show will be in that language. This alone must not throw.
     virtual Advertising connect(std::string_view language_code) = 0;
 };
 

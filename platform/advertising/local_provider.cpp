@@ -78,11 +78,15 @@ public:
     ConsentInformation& information() override { return *this; }
 
     void load_form() override {
-        m_form.load([this] { (m_form.is_loaded() ? form_loaded : form_failed).raise(); });
+        // Another menu may have asked in the meantime.
+        m_form.load([this] {
+            (m_form.is_loaded() && is_form_available() ? form_loaded : form_failed).raise();
+        });
     }
 
     void show_form() override {
         m_setting.stage.host().report("consent form");
+        m_setting.memory.answer = Answer::awaited;
         m_form.show({{"consent_agree", [this] { dismiss(Answer::agreed); }},
                      {"consent_decline", [this] { dismiss(Answer::declined); }}});
     }
@@ -92,7 +96,7 @@ private:
         m_setting.stage.post(m_lifetime.guard([this] { updated.raise(); }));
     }
 
-    /// A learner who has declined is not asked again.
+    /// A learner is asked once, whatever the answer.
     bool is_form_available() const override { return m_setting.memory.answer == Answer::none; }
 
     ConsentStatus status() const override {
@@ -102,7 +106,6 @@ private:
 
     void dismiss(Answer answer) {
         m_setting.memory.answer = answer;
-        m_setting.memory.initialised &= answer == Answer::agreed;
         form_dismissed.raise();
     }
 

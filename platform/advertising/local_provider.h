@@ -10,7 +10,7 @@ class Stage;
 /// them movies. It remembers the learner's answer for as long as it lives, and no longer.
 class LocalProvider : public AdvertisingProvider {
 public:
-    enum class Answer { none, agreed, declined };
+    enum class Answer { none, awaited, agreed, declined };
 
     /// What the services of all course menus share.
     struct Memory {

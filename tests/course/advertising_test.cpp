@@ -121,7 +121,7 @@ TEST(AdvertisingFlow, ShowsAnInterstitialOnFrame53IfItHasLoadedByThen) {
 TEST(AdvertisingFlow, TheMenuOpensAndClosesWhateverBecomesOfTheInterstitial) {
     const std::vector<std::pair<AdScript, std::string>> cases{
         {{.interstitials_supported = false}, "loadInsterstitialAdF"},
-        {{.throws_in = "set up"}, "frame: 11"},
+        {{.throws_in = "set up"}, "showInterstitialAdF"},
         {{.throws_in = "load"}, "broken: load"},
         {{.throws_in = "show"}, "broken: show"},
     };
@@ -167,6 +167,14 @@ TEST(LocalProvider, WhoDeclinesNeverSeesAnAdNorTheFormAgain) {
     const Names events = learner.take_events();
     EXPECT_THAT(events, Contains("ad request"));
     EXPECT_THAT(events, Not(Contains(::testing::AnyOf("ad shown", "consent form"))));
+}
+
+TEST(LocalProvider, AsksOnceAndForTheUpperMenuWhenTwoLoadTogether) {
+    Learner learner;
+    learner.go({"button_1"});
+    learner.tap("button_a");
+    learner.go({"button_b"});
+    EXPECT_THAT(learner.movies(), ElementsAre("start", "1bis", "2ing", "2esp", "ads/consent_esp"));
 }
 
 TEST(LocalProvider, AFormOrAnAdThatCannotBeLoadedIsNotShown) {
