@@ -17,6 +17,11 @@ Instance* first_of(const std::vector<std::unique_ptr<Instance>>& children, Test 
     return found == children.end() ? nullptr : found->get();
 }
 
+auto place_of(const Instance* child, std::vector<std::unique_ptr<Instance>>& children) {
+    return std::find_if(children.begin(), children.end(),
+                        [child](const auto& sibling) { return sibling.get() == child; });
+}
+
 }  // namespace
 
 bool Instance::is_within(const Instance& ancestor) const {
@@ -34,8 +39,7 @@ void Instance::remove_from_parent() {
         return;
     }
     auto& siblings = std::exchange(m_parent, nullptr)->m_children;
-    const auto self = std::find_if(siblings.begin(), siblings.end(),
-                                   [this](const auto& sibling) { return sibling.get() == this; });
+    const auto self = place_of(this, siblings);
     m_stage->retire(std::move(*self));
     siblings.erase(self);
 }
@@ -51,6 +55,15 @@ void Instance::tap() {
     for (const auto handlers = m_handlers; const auto& handler : handlers) {
         handler();
     }
+}
+
+std::span<const std::unique_ptr<Instance>> Instance::siblings_above() const {
+    if (!m_parent) {
+        return {};
+    }
+    auto& siblings = m_parent->m_children;
+    const auto self = place_of(this, siblings);
+    return std::span{siblings.data(), siblings.size()}.subspan(self - siblings.begin() + 1);
 }
 
 Instance* Instance::find_child(std::string_view name) const {

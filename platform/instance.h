@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/scene.h"
@@ -63,6 +64,9 @@ public:
 
 protected:
     Stage& stage() const { return *m_stage; }
+
+    /// The parent's children that come after this one.
+    std::span<const std::unique_ptr<Instance>> siblings_above() const;
 
     /// The child of that name, or null.
     Instance* find_child(std::string_view name) const;

@@ -116,5 +116,17 @@ TEST_F(TimelineTest, AMovieShowsInALaterTurnUnlessItIsUnloadedOrUnreadable) {
     EXPECT_EQ(missing.state(), Loader::State::failed);
 }
 
+TEST_F(TimelineTest, AMovieDoesNotShowWhileAnotherMayYetArriveOnTopOfIt) {
+    add_movie("quick", Timeline("root"));
+    const Loader& quick = load("quick");
+    Loader& slow = stage.root().add_child(std::make_unique<Loader>());
+    stage.advance(1s);
+    EXPECT_EQ(quick.state(), Loader::State::loading);
+
+    stage.take_turn([&] { slow.remove_from_parent(); });
+    stage.advance({});
+    EXPECT_EQ(quick.state(), Loader::State::shown);
+}
+
 }  // namespace
 }  // namespace woodshed::testing
