@@ -10,7 +10,9 @@ constexpr double fastest_frame_rate = 120;
 constexpr Frame longest_timeline = 100'000;
 constexpr double farthest_place = 100'000;
 constexpr int deepest_nesting = 16;
-constexpr std::size_t most_instances = 10'000;
+constexpr std::size_t most_parts = 1'000;
+constexpr double most_effort = 4e6;
+constexpr double area_per_effort = 256;
 constexpr Seconds shortest_loop{0.1};
 constexpr Seconds longest_recording{3600};
 
@@ -72,24 +74,58 @@ bool is_valid(const Symbol& symbol, const Movie& movie) {
            all(symbol.placements, is_valid_placement) && all(symbol.cues, is_valid_cue);
 }
 
-/// No symbol contains itself, and none unfolds into too deep or too large a tree.
+/// Roughly what a shape takes to draw, counted in points of its outlines.
+double effort_of(const Shape& shape, const Movie& movie) {
+    double effort = 0;
+    for (const Mark& mark : shape.marks) {
+        const Outline& outline = movie.outlines[mark.outline];
+        const double area = std::min(outline.bounds().width, stage_area.width) *
+                            std::min(outline.bounds().height, stage_area.height);
+        effort += 1 + static_cast<double>(outline.points().size()) + area / area_per_effort;
+    }
+    return effort;
+}
+
+/// The most that an instance can unfold into.
+struct Tree {
+    int depth = 1;
+    std::size_t parts = 1;  ///< Instances, and their holds on recordings.
+    double effort = 0;
+
+    void add(const Tree& child) {
+        *this = {std::max(depth, child.depth + 1), parts + child.parts, effort + child.effort};
+    }
+
+    bool is_within_limits() const {
+        return depth <= deepest_nesting && parts <= most_parts && effort <= most_effort;
+    }
+};
+
+double effort_of(const Placement& placement, const std::vector<double>& shape_efforts) {
+    double effort = 0;
+    for (const Pose& pose : placement.poses) {
+        effort = std::max(effort, pose.shape ? shape_efforts[*pose.shape] : 0);
+    }
+    return effort;
+}
+
+/// No symbol contains itself, and none unfolds into too much to hold or to draw.
 bool nests_within_limits(const Movie& movie) {
-    struct Tree {
-        int depth = 1;
-        std::size_t instances = 1;
-    };
+    std::vector<double> shape_efforts(movie.shapes.size());
+    std::transform(movie.shapes.begin(), movie.shapes.end(), shape_efforts.begin(),
+                   [&](const Shape& shape) { return effort_of(shape, movie); });
     std::vector<Tree> trees;
     for (const Symbol& symbol : movie.symbols) {
-        Tree tree;
+        Tree tree{.parts = 1 + symbol.cues.size()};
         for (const Placement& placement : symbol.placements) {
             if (placement.symbol && *placement.symbol >= trees.size()) {
                 return false;
             }
-            const Tree child = placement.symbol ? trees[*placement.symbol] : Tree{};
-            tree = {std::max(tree.depth, child.depth + 1), tree.instances + child.instances};
-            if (tree.depth > deepest_nesting || tree.instances > most_instances) {
-                return false;
-            }
+            tree.add(placement.symbol ? trees[*placement.symbol] : Tree{});
+            tree.effort += effort_of(placement, shape_efforts);
+        }
+        if (!tree.is_within_limits()) {
+            return false;
         }
         trees.push_back(tree);
     }

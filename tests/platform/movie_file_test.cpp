@@ -67,6 +67,16 @@ TEST(MovieFile, RefusesAnIntactFileThatIsOutOfRange) {
         {"clip inside itself", [&](Movie& m) { button(m).symbol = 1; }},
         {"too deep", [](Movie& m) { nest(m, 100, 1); }},
         {"too many instances", [](Movie& m) { nest(m, 8, 10); }},
+        {"too many recordings",
+         [&](Movie& m) {
+             m.symbols[1].cues.resize(100, Cue{cue(m)});
+             nest(m, 2, 10);
+         }},
+        {"too much to draw",
+         [](Movie& m) {
+             m.shapes[0].marks.resize(20'000);
+             nest(m, 2, 10);
+         }},
         {"recording above the folder", [&](Movie& m) { cue(m).recording = "../secret"; }},
         {"recording from the root", [&](Movie& m) { cue(m).recording = "/etc/secret"; }},
         {"recording on another host", [&](Movie& m) { cue(m).recording = "http://host/a"; }},
