@@ -10,9 +10,17 @@ namespace {
 /// How far a finger may slip and still tap.
 constexpr double slip = 8;
 
+/// A tap this soon after another, and this near it, is the second half of a double tap.
+constexpr Seconds double_tap_time{0.3};
+constexpr double double_tap_distance = 24;
+
 /// A fling has the speed of this last part of its drag.
 constexpr Seconds trail_length{0.1};
 constexpr double fastest_fling = 4000;
+
+double distance_between(Point a, Point b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 }  // namespace
 
@@ -22,9 +30,13 @@ void Pointer::press(Point at) {
     m_touch =
         Touch{.start = at, .pane = ScrollPane::around(touched), .trail = {{m_stage.now(), at}}};
 
-    if (m_touch->pane && m_touch->pane->is_coasting()) {
-        m_touch->pane->fling(0);  // Catching a list is not choosing from it.
-    } else if (touched && touched->tap_target()) {
+    // Catching a list is not choosing from it.
+    const bool caught = m_touch->pane && m_touch->pane->is_coasting();
+    if (m_touch->pane) {
+        m_touch->pane->fling(0);
+    }
+    const Instance* const target = touched ? touched->tap_target() : nullptr;
+    if (target && !caught && !is_stray(at, *target)) {
         m_touch->pressed = touched;
         m_stage.invalidate();
     }
@@ -35,7 +47,7 @@ void Pointer::move(Point to) {
         return;
     }
     auto& [start, pressed, pane, dragging, trail] = *m_touch;
-    dragging = dragging || std::hypot(to.x - start.x, to.y - start.y) > slip;
+    dragging = dragging || distance_between(start, to) > slip;
     if (dragging && std::exchange(pressed, nullptr)) {
         m_stage.invalidate();
     }
@@ -63,6 +75,7 @@ void Pointer::release(Point at) {
     Instance* const touched = instance_at(m_stage.scene(), m_touch->start);
     cancel();
     if (target && touched && touched->tap_target() == target) {
+        m_last_tap = {{m_stage.now(), at}, std::string{target->name()}};
         m_stage.take_turn([target] { target->tap(); });
     }
 }
@@ -86,6 +99,12 @@ void Pointer::forget(const Instance& leaving) {
     if (m_touch && (leaves(m_touch->pressed) || leaves(m_touch->pane))) {
         cancel();
     }
+}
+
+bool Pointer::is_stray(Point at, const Instance& target) const {
+    return m_last_tap && m_last_tap->control != target.name() &&
+           m_stage.now() - m_last_tap->release.time < double_tap_time &&
+           distance_between(m_last_tap->release.at, at) < double_tap_distance;
 }
 
 double Pointer::speed() const {

@@ -7,6 +7,7 @@
 namespace woodshed {
 
 /// The learner's finger, or the mouse. It tells taps from drags, and hands each to its taker.
+/// A double tap works one control twice, but spares another that has come under the finger.
 ///
 /// The speed of a drag is measured by the stage's time, so a host advances the stage up to each
 /// event before it reports the event.
@@ -20,6 +21,9 @@ public:
 
     /// Ends the touch without a tap.
     void cancel();
+
+    /// The next tap is meant, however soon it comes.
+    void take_aim() { m_last_tap.reset(); }
 
     /// Scrolls the pane under `at` down by `distance`.
     void wheel(Point at, double distance);
@@ -44,10 +48,17 @@ private:
         std::deque<Sample> trail;  ///< The last moments of the touch, oldest first.
     };
 
+    struct Tap {
+        Sample release;
+        std::string control;
+    };
+
+    bool is_stray(Point at, const Instance& target) const;
     double speed() const;
 
     Stage& m_stage;
     std::optional<Touch> m_touch;
+    std::optional<Tap> m_last_tap;
 };
 
 }  // namespace woodshed

@@ -91,6 +91,12 @@ TEST_F(PointerTest, AFlingCoastsToRestAndCatchingItIsNoTap) {
     EXPECT_FALSE(stage.time_to_next_turn());
 }
 
+TEST_F(PointerTest, AFlingAgainstAnEndIsSpentThere) {
+    drag({50, 50}, 100, 0s);
+    drag({50, 190}, -100, 1s);
+    EXPECT_NEAR(scrolled(), 100, 0.01);
+}
+
 TEST_F(PointerTest, WheelAndBarScrollAsFarAsTheEnds) {
     stage.pointer().wheel({50, 50}, 5000);
     EXPECT_EQ(scrolled(), 800);
@@ -121,6 +127,30 @@ TEST_F(PointerTest, APressShowsAndAStillStageIsNotDrawnAgain) {
     stage.pointer().cancel();
     EXPECT_TRUE(stage.needs_drawing());
     EXPECT_EQ(fills(), at_rest);
+}
+
+using DoubleTap = Rig;
+
+TEST_F(DoubleTap, RepeatsAControlButSparesOneThatHasJustTakenItsPlace) {
+    Timeline root("root", 3);
+    root.control("next", {1}, box({0, 0, 200, 50}));
+    root.control("next", {2}, box({0, 0, 200, 50}));
+    root.control("back", {3}, box({0, 0, 200, 50}));
+    const Puppet& clip = show(root, [](Puppet& self, Frame frame) {
+        self.stop();
+        self.on_tap("next", &Clip::go_to_and_stop, frame + 1);
+        self.on_tap("back", &Clip::go_to_and_stop, 1);
+    });
+    const auto frame_after_tap = [&](Seconds pause, double x) {
+        stage.advance(pause);
+        tap({x, 25});
+        return clip.current_frame();
+    };
+    EXPECT_EQ(frame_after_tap(0s, 25), 2);
+    EXPECT_EQ(frame_after_tap(0.15s, 25), 3);
+    EXPECT_EQ(frame_after_tap(0.15s, 30), 3);
+    EXPECT_EQ(frame_after_tap(0.25s, 25), 1);
+    EXPECT_EQ(frame_after_tap(0.15s, 125), 2);
 }
 
 }  // namespace

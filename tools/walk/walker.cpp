@@ -34,6 +34,7 @@ bool Walker::tap(std::string_view name) {
     if (!target || !target->point) {
         return false;
     }
+    stage().pointer().take_aim();
     stage().pointer().press(*target->point);
     stage().pointer().release(*target->point);
     return true;
