@@ -6,18 +6,13 @@ export function keepSharp(canvas, player) {
   const fit = () => {
     const screen = canvas.parentElement.getBoundingClientRect();
     const inPixels = (length) => Math.max(1, Math.round(length * devicePixelRatio));
-    const inCss = (pixels) => `${pixels / devicePixelRatio}px`;
 
     const { x, y, width, height } = player.stageOn({
       x: inPixels(screen.width),
       y: inPixels(screen.height),
     });
-    Object.assign(canvas.style, {
-      left: inCss(x),
-      top: inCss(y),
-      width: inCss(width),
-      height: inCss(height),
-    });
+    // A size in CSS pixels may be rounded, which would blur the picture; a transform is exact.
+    canvas.style.transform = `scale(${1 / devicePixelRatio}) translate(${x}px, ${y}px)`;
     if (width !== canvas.width || height !== canvas.height) {
       Object.assign(canvas, { width, height });
       player.draw();
