@@ -12,7 +12,7 @@ public:
         : m_surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24,
                                                static_cast<int>(stage_area.width * scale),
                                                static_cast<int>(stage_area.height * scale))),
-          m_canvas(m_surface.get(), {}, scale) {}
+          m_canvas(m_surface.get(), {.scale = scale}) {}
 
     void draw(Stage& stage) { stage.draw(m_canvas); }
 

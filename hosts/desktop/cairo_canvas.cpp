@@ -9,8 +9,8 @@ void trace(cairo_t* cairo, const Rect& area) {
 
 }  // namespace
 
-CairoCanvas::CairoCanvas(cairo_surface_t* surface, Point origin, double scale)
-    : m_cairo(cairo_create(surface)), m_grid{origin, scale} {
+CairoCanvas::CairoCanvas(cairo_surface_t* surface, PixelGrid grid)
+    : m_cairo(cairo_create(surface)), m_grid(grid) {
     CairoCanvas::clip_to(stage_area);
 }
 
@@ -35,7 +35,7 @@ void CairoCanvas::fill(const Outline& outline, Point at, Colour colour) {
     } else if (m_stencils.can_hold(outline)) {
         m_stencils.paint(m_cairo.get(), outline, origin);
     } else {
-        outline.trace(CairoPen{m_cairo.get(), origin, m_grid.scale});
+        outline.trace(CairoPen{m_cairo.get(), {origin, m_grid.scale}});
         cairo_fill(m_cairo.get());
     }
 }

@@ -2,15 +2,13 @@
 
 #include "hosts/desktop/stencils.h"
 #include "platform/host.h"
-#include "platform/pixel_grid.h"
 
 namespace woodshed::desktop {
 
-/// Draws the stage on a Cairo surface, `scale` pixels to the unit, with its corner at `origin`.
-/// Rectangles and windows land on whole pixels, so that staves are sharp and panels have no seams.
+/// Draws the stage on a Cairo surface. Rectangles and windows land on whole pixels.
 class CairoCanvas : public Canvas {
 public:
-    CairoCanvas(cairo_surface_t* surface, Point origin, double scale);
+    CairoCanvas(cairo_surface_t* surface, PixelGrid grid);
 
     void clip_to(const Rect& window) override;
     void fill(const Outline& outline, Point at, Colour colour) override;

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include "platform/movie/outline.h"
+#include "platform/pixel_grid.h"
 
 namespace woodshed::desktop {
 
@@ -16,13 +17,12 @@ struct CairoRelease {
 using Context = std::unique_ptr<cairo_t, CairoRelease>;
 using Surface = std::unique_ptr<cairo_surface_t, CairoRelease>;
 
-/// Traces an outline in pixels, `scale` to the unit, with its origin at the pixel `origin`.
+/// Traces an outline in pixels, with its origin at that of `grid`.
 struct CairoPen {
     cairo_t* cairo;
-    Point origin;
-    double scale;
+    PixelGrid grid;
 
-    Point place(Point point) const { return origin + point * scale; }
+    Point place(Point point) const { return grid.in_pixels(point); }
     void move_to(Point to) const { cairo_move_to(cairo, place(to).x, place(to).y); }
     void line_to(Point to) const { cairo_line_to(cairo, place(to).x, place(to).y); }
     void curve_to(Point a, Point b, Point to) const {

@@ -19,7 +19,7 @@ Surface rasterise(const Outline& outline, Point phase, double scale) {
         CAIRO_FORMAT_A8, static_cast<int>(std::ceil(phase.x + bounds.width * scale)),
         static_cast<int>(std::ceil(phase.y + bounds.height * scale)))};
     const Context cairo{cairo_create(stencil.get())};
-    outline.trace(CairoPen{cairo.get(), phase - bounds.origin() * scale, scale});
+    outline.trace(CairoPen{cairo.get(), {phase - bounds.origin() * scale, scale}});
     cairo_fill(cairo.get());
     return stencil;
 }

@@ -21,8 +21,8 @@ double first_scale() {
     if (SDL_GetDisplayUsableBounds(0, &screen) != 0) {
         return 1;
     }
-    const auto grid = PixelGrid::fitting({static_cast<double>(screen.w), screen.h * first_height});
-    return std::max(smallest_scale, std::floor(grid.scale * 8) / 8);
+    const Point room{static_cast<double>(screen.w), screen.h * first_height};
+    return std::max(smallest_scale, std::floor(PixelGrid::fitting(room).scale * 8) / 8);
 }
 
 SDL_Window* create_window() {
@@ -100,9 +100,8 @@ CairoCanvas& Window::prepare_canvas() {
     const Surface surface{cairo_image_surface_create_for_data(
         static_cast<unsigned char*>(pixels->pixels), CAIRO_FORMAT_RGB24, pixels->w, pixels->h,
         pixels->pitch)};
-    const auto grid =
-        PixelGrid::fitting({static_cast<double>(pixels->w), static_cast<double>(pixels->h)});
-    return m_canvas.emplace(surface.get(), grid.origin, grid.scale);
+    const Point extent{static_cast<double>(pixels->w), static_cast<double>(pixels->h)};
+    return m_canvas.emplace(surface.get(), PixelGrid::fitting(extent));
 }
 
 }  // namespace woodshed::desktop

@@ -27,7 +27,7 @@ void draw(Stage& stage) {
     constexpr double scale = 0.25;
     cairo_surface_t* surface = cairo_image_surface_create(
         CAIRO_FORMAT_RGB24, stage_area.width * scale, stage_area.height * scale);
-    desktop::CairoCanvas canvas(surface, {}, scale);
+    desktop::CairoCanvas canvas(surface, {.scale = scale});
     stage.draw(canvas);
     cairo_surface_destroy(surface);
 }

@@ -25,7 +25,7 @@ protected:
     }
 
     Surface surface{cairo_image_surface_create(CAIRO_FORMAT_A8, 1, height)};
-    CairoCanvas canvas{surface.get(), {}, 1.37};
+    CairoCanvas canvas{surface.get(), {.scale = 1.37}};
 };
 
 TEST_F(CairoCanvasTest, HairlinesAreOneSolidPixelWhereverTheyFall) {
