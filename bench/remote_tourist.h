@@ -1,9 +1,9 @@
 #pragma once
 
-#include "bench/picture.h"
 #include "bench/process.h"
 #include "bench/tourist.h"
 #include "bench/virtual_screen.h"
+#include "hosts/desktop/picture.h"
 
 namespace woodshed::bench {
 
@@ -28,7 +28,7 @@ private:
     VirtualScreen& m_screen;
     Process m_app{"woodshed"};
     Rect m_window;
-    Picture m_expected{scale()};
+    desktop::Picture m_expected{scale()};
 };
 
 }  // namespace woodshed::bench

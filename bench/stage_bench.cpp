@@ -2,8 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/picture.h"
 #include "bench/tourist.h"
+#include "hosts/desktop/picture.h"
 
 namespace woodshed::bench {
 namespace {
@@ -29,7 +29,7 @@ public:
         timings.push_back({Clock::now() - start, place() + " " + std::string{name}});
     }
 
-    Picture picture{scale};
+    desktop::Picture picture{scale};
     std::vector<Timing> timings;
 };
 

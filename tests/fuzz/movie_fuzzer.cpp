@@ -1,8 +1,8 @@
 // Plays, taps and draws whatever the movie reader lets through. Seed it with built movies.
 
 #include "course/scripts.h"
-#include "hosts/desktop/cairo_canvas.h"
 #include "hosts/desktop/mixer.h"
+#include "hosts/desktop/picture.h"
 #include "platform/advertising/local_provider.h"
 #include "platform/loader.h"
 #include "platform/stage.h"
@@ -11,6 +11,8 @@ namespace woodshed {
 namespace {
 
 using namespace std::chrono_literals;
+
+constexpr double picture_scale = 0.25;
 
 /// A machine on which every movie is the same file, and there are no recordings.
 struct OneMovie : Files, Browser {
@@ -22,15 +24,6 @@ struct OneMovie : Files, Browser {
     Bytes file;
     desktop::Mixer mixer{"/nonexistent"};
 };
-
-void draw(Stage& stage) {
-    constexpr double scale = 0.25;
-    cairo_surface_t* surface = cairo_image_surface_create(
-        CAIRO_FORMAT_RGB24, stage_area.width * scale, stage_area.height * scale);
-    desktop::CairoCanvas canvas(surface, {.scale = scale});
-    stage.draw(canvas);
-    cairo_surface_destroy(surface);
-}
 
 /// The path decides which scripts the movie's classes get.
 void play(OneMovie& machine, const std::string& path) {
@@ -45,7 +38,7 @@ void play(OneMovie& machine, const std::string& path) {
         stage.advance(0.3s);
         stage.pointer().wheel(at, 30);
         stage.pointer().press(at);
-        draw(stage);
+        desktop::Picture(picture_scale).draw(stage);
         stage.pointer().release(at);
     }
 }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "hosts/desktop/cairo_canvas.h"
+#include "hosts/desktop/picture.h"
 
 namespace woodshed::walk {
 namespace {
@@ -53,11 +53,9 @@ std::vector<float> Walker::listen(Seconds time) {
 }
 
 bool Walker::shot(const std::filesystem::path& file) {
-    const desktop::Surface surface{cairo_image_surface_create(
-        CAIRO_FORMAT_RGB24, stage_area.width * shot_scale, stage_area.height * shot_scale)};
-    desktop::CairoCanvas canvas(surface.get(), {.scale = shot_scale});
-    stage().draw(canvas);
-    return cairo_surface_write_to_png(surface.get(), file.c_str()) == CAIRO_STATUS_SUCCESS;
+    desktop::Picture picture(shot_scale);
+    picture.draw(stage());
+    return picture.write_png(file);
 }
 
 std::vector<const Clip*> Walker::clips() {
