@@ -14,6 +14,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// The number that follows `name` in the status file of a process or thread.
 long figure(const std::filesystem::path& folder, std::string_view name) {
     std::ifstream status(folder / "status");
     for (std::string word; status >> word && word != name;) {

@@ -13,7 +13,8 @@ Rect await_window(const VirtualScreen& screen) {
 }
 
 bool same_colour(std::uint32_t one, std::uint32_t other) {
-    return (one ^ other) << 8 == 0;
+    constexpr std::uint32_t colour_bits = 0xffffff;
+    return (one & colour_bits) == (other & colour_bits);
 }
 
 }  // namespace
@@ -42,7 +43,7 @@ void RemoteTourist::look() {
 walk::Reachable RemoteTourist::find(std::string_view name) {
     const auto found = walker().find(name);
     if (!found) {
-        throw std::runtime_error("no finger can reach " + std::string{name} + " in " + place());
+        throw out_of_reach(name);
     }
     return *found;
 }

@@ -46,10 +46,9 @@ void worst_tap_of_the_course(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         auto best = time_a_tour();
         for (const auto& tour : {time_a_tour(), time_a_tour()}) {
-            std::ranges::transform(best, tour, best.begin(),
-                                   [](const auto& one, const auto& other) {
-                                       return one.time < other.time ? one : other;
-                                   });
+            for (std::size_t tap = 0; tap < best.size(); ++tap) {
+                best[tap].time = std::min(best[tap].time, tour.at(tap).time);
+            }
         }
         std::ranges::sort(best, {}, &TimedTourist::Timing::time);
         state.SetIterationTime(best.back().time.count());
@@ -77,7 +76,9 @@ void frame_of_scrolling(benchmark::State& state) {
     tourist.tap("btn_lec12_blues");
     Stage& stage = tourist.walker().stage();
     for (int count = 0; [[maybe_unused]] auto iteration : state) {
-        stage.pointer().wheel(stage_area.centre(), count++ / steps_each_way % 2 ? -step : step);
+        const bool goes_down = count / steps_each_way % 2 == 0;
+        ++count;
+        stage.pointer().wheel(stage_area.centre(), goes_down ? step : -step);
         tourist.picture.draw(stage);
     }
 }

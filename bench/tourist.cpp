@@ -39,9 +39,13 @@ void Tourist::see_everything() {
 
 void Tourist::tap(std::string_view name) {
     if (!m_walker.tap(name)) {
-        throw std::runtime_error("no finger can reach " + std::string{name} + " in " + m_place);
+        throw out_of_reach(name);
     }
     m_walker.wait({});
+}
+
+std::runtime_error Tourist::out_of_reach(std::string_view name) const {
+    return std::runtime_error("no finger can reach " + std::string{name} + " in " + m_place);
 }
 
 void Tourist::see_tips() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <stdexcept>
+
 #include "course/menu/catalogue.h"
 #include "tools/walk/walker.h"
 
@@ -27,6 +29,8 @@ protected:
 
     /// Where the tour is, for a reader.
     const std::string& place() const { return m_place; }
+
+    std::runtime_error out_of_reach(std::string_view name) const;
 
 private:
     void see_tips();

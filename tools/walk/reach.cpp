@@ -3,8 +3,12 @@
 namespace woodshed::walk {
 namespace {
 
+/// The instance itself if it has a name, or else the nearest around it that has one.
 Instance* named_around(Instance* instance) {
-    return !instance || !instance->name().empty() ? instance : named_around(instance->parent());
+    while (instance && instance->name().empty()) {
+        instance = instance->parent();
+    }
+    return instance;
 }
 
 /// A point of `area` at which a finger meets `instance`, or something in it.
