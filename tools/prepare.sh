@@ -52,10 +52,10 @@ install_playwright() {
     npm --prefix tests/web ls >/dev/null 2>&1 || npm --prefix tests/web ci --no-audit --no-fund
 }
 
-# build PRESET [TARGET...] builds those targets, or all.
+# build PRESET [TARGET...] builds those targets, or else the preset's own.
 build() {
     local preset=$1
     shift
     cmake --preset "$preset" --log-level WARNING >/dev/null
-    cmake --build --preset "$preset" --target "${@:-all}"
+    cmake --build --preset "$preset" ${1+--target "$@"}
 }
