@@ -72,11 +72,9 @@ std::vector<Sheet> read_lesson(const std::filesystem::path& file, Faults& faults
 /// In the order of their names, which is that of the course.
 std::set<std::filesystem::path> lesson_files(const std::filesystem::path& folder) {
     std::set<std::filesystem::path> files;
-    if (std::filesystem::exists(folder)) {
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-            if (entry.path().extension() == ".yaml") {
-                files.insert(entry.path());
-            }
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".yaml") {
+            files.insert(entry.path());
         }
     }
     return files;
