@@ -1,7 +1,6 @@
 #include "authoring/engraving/tools.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <system_error>
 
 #include <fcntl.h>
@@ -60,20 +59,6 @@ void run(const Tool& tool, std::vector<std::string> arguments,
         throw std::runtime_error(
             fmt::format("{} failed:\n{}", tool.program, read_file(folder / log_name)));
     }
-}
-
-ScratchFolder::ScratchFolder(const std::filesystem::path& parent) {
-    std::filesystem::create_directories(parent);
-    std::string name = parent / "scratch-XXXXXX";
-    if (mkdtemp(name.data()) == nullptr) {
-        throw std::system_error(errno, std::generic_category(), name);
-    }
-    m_path = name;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
 }
 
 }  // namespace woodshed::authoring

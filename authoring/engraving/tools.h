@@ -17,18 +17,4 @@ struct Tool {
 /// fails, with all that it printed.
 void run(const Tool& tool, std::vector<std::string> arguments, const std::filesystem::path& folder);
 
-/// An empty folder of its own under `parent`, removed with all that it holds.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(const std::filesystem::path& parent);
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-
-private:
-    std::filesystem::path m_path;
-};
-
 }  // namespace woodshed::authoring

@@ -1,7 +1,10 @@
 #include "authoring/source/files.h"
 
+#include <cerrno>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -29,6 +32,20 @@ void write_file(const std::filesystem::path& file, std::string_view contents) {
         throw std::runtime_error(fmt::format("{}: cannot be written", file.string()));
     }
     std::filesystem::rename(draft, file);
+}
+
+ScratchFolder::ScratchFolder(const std::filesystem::path& parent) {
+    std::filesystem::create_directories(parent);
+    std::string name = parent / "scratch-XXXXXX";
+    if (mkdtemp(name.data()) == nullptr) {
+        throw std::system_error(errno, std::generic_category(), name);
+    }
+    m_path = name;
+}
+
+ScratchFolder::~ScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
 }
 
 }  // namespace woodshed::authoring

@@ -23,4 +23,18 @@ std::string read_file(const std::filesystem::path& file);
 /// Writes the whole file or leaves it as it was, and makes its folder if need be.
 void write_file(const std::filesystem::path& file, std::string_view contents);
 
+/// An empty folder of its own under `parent`, removed with all that it holds.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::filesystem::path& parent);
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
+
 }  // namespace woodshed::authoring

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 #include <sndfile.hh>
-#include <unistd.h>
+
+#include "authoring/source/files.h"
 
 namespace woodshed::desktop {
 namespace {
@@ -41,7 +42,6 @@ float peak(const Samples& heard, long from = 0) {
 class MixerTest : public testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::create_directories(folder);
         SndfileHandle file((folder / "tone.mp3").string(), SFM_WRITE,
                            SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 1, sample_rate);
         Samples samples(3 * second);
@@ -49,15 +49,14 @@ protected:
         ASSERT_EQ(file.write(samples.data(), std::ssize(samples)), std::ssize(samples));
     }
 
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     Samples hear(long count) {
         Samples samples(count);
         mixer.mix(samples);
         return samples;
     }
 
-    std::filesystem::path folder = testing::TempDir() + "mixer_test_" + std::to_string(getpid());
+    const authoring::ScratchFolder scratch{testing::TempDir()};
+    const std::filesystem::path folder = scratch.path();
     Mixer mixer{folder};
 };
 

@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 
 #include "authoring/engraving/layout.h"
-#include "authoring/engraving/tools.h"
 #include "tests/authoring/score/score_text.h"
 
 namespace woodshed::authoring {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "authoring/source/files.h"
+
 namespace woodshed::authoring {
 namespace {
 

@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include "authoring/score/check_course.h"
 #include "authoring/score/theory.h"
@@ -71,7 +70,8 @@ TEST(LessonSource, RefusalsNameTheirLine) {
 }
 
 TEST(LessonSource, OneCheckFindsEveryFaultOfTheCourse) {
-    const std::filesystem::path sources = fmt::format("{}course-{}", testing::TempDir(), getpid());
+    const ScratchFolder scratch(testing::TempDir());
+    const std::filesystem::path& sources = scratch.path();
     const std::string straight = replaced(lesson, "shuffle", "straight");
     const std::string transposed = replaced(lesson, "4:7 4:5\n          A7 | 1 5:7",  //
                                             "3:7 3:5\n          A7 | 1 5:12");
@@ -82,7 +82,6 @@ TEST(LessonSource, OneCheckFindsEveryFaultOfTheCourse) {
     write_file(sources / "swfs/q0.yaml", lesson);
 
     const Faults faults = find_faults(sources);
-    std::filesystem::remove_all(sources);
 
     std::vector<std::string> messages;
     for (const SourceError& error : faults.all()) {

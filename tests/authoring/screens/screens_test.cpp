@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include <unistd.h>
-
 #include "authoring/screens/column.h"
 #include "tests/authoring/refused.h"
 
@@ -20,7 +18,6 @@ protected:
             write_file(folders.sources / name, read_file(fs::path{WOODSHED_SOURCES} / name));
         }
     }
-    void TearDown() override { fs::remove_all(root); }
 
     std::vector<std::string> files_written() const {
         std::vector<std::string> names;
@@ -30,7 +27,8 @@ protected:
         return names;
     }
 
-    const fs::path root = fmt::format("{}screens-{}", testing::TempDir(), getpid());
+    const ScratchFolder scratch{testing::TempDir()};
+    const fs::path root = scratch.path();
     const Folders folders{root / "sources", root / "output", root / "cache"};
 };
 

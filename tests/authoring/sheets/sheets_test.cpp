@@ -69,11 +69,11 @@ TEST(Diagrams, StayInTheirRowAndMarkEveryRoot) {
 }
 
 TEST(Lesson, RefusesASourceWithTheWrongNumberOfSheets) {
-    const Folders folders{std::filesystem::path{testing::TempDir()} / "woodshed_empty_lesson"};
+    const ScratchFolder scratch(testing::TempDir());
+    const Folders folders{scratch.path()};
     write_file(folders.source("swfs/e5"), "sheets: []\n");
     EXPECT_THAT(refusal_of([&] { compile_lesson(*course::find_lesson("swfs/e5"), folders); }),
                 testing::ContainsRegex("e5.yaml:1: .*3"));
-    std::filesystem::remove_all(folders.sources);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include <sndfile.h>
-#include <unistd.h>
 
 #include "authoring/score/reading.h"
 
@@ -99,10 +98,6 @@ std::vector<double> Heard::attacks() const {
 Heard Listening::hear(const Score& score) {
     studio.record_ending(score, file);
     return Heard(file);
-}
-
-std::filesystem::path Listening::fresh_folder() {
-    return std::filesystem::path(testing::TempDir()) / fmt::format("woodshed-sound-{}", getpid());
 }
 
 }  // namespace woodshed::authoring

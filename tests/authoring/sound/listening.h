@@ -7,6 +7,7 @@
 
 #include "authoring/sound/recordings.h"
 #include "authoring/sound/samples.h"
+#include "authoring/source/files.h"
 
 namespace woodshed::authoring {
 
@@ -32,17 +33,13 @@ struct Heard {
 /// Records into a folder of its own.
 class Listening : public testing::Test {
 protected:
-    ~Listening() override { remove_all(folder); }
-
     /// The recording of a score, whose first downbeat is at 0.
     Heard hear(const Score& score);
 
-    const std::filesystem::path folder = fresh_folder();
+    const ScratchFolder scratch{testing::TempDir()};
+    const std::filesystem::path folder = scratch.path();
     const std::filesystem::path file = folder / "recording.mp3";
     Studio studio{folder / "cache"};
-
-private:
-    static std::filesystem::path fresh_folder();
 };
 
 }  // namespace woodshed::authoring
