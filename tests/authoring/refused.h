@@ -8,6 +8,17 @@
 
 namespace woodshed::authoring {
 
+/// The compiler's message if `read` is refused, and nothing if it is not.
+template <class Read>
+std::string refusal_of(const Read& read) {
+    try {
+        read();
+    } catch (const SourceError& error) {
+        return error.what();
+    }
+    return "";
+}
+
 /// Matches a function that throws a `SourceError` at `place`, "file:line", which gives `reason`.
 inline auto is_refused(const std::string& place, const std::string& reason) {
     return testing::ThrowsMessage<SourceError>(

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "authoring/engraving/layout.h"
+#include "tests/authoring/refused.h"
 #include "tests/authoring/score/score_text.h"
 
 namespace woodshed::authoring {

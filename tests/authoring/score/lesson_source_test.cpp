@@ -1,9 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "authoring/score/check_course.h"
+#include "authoring/score/reading.h"
 #include "authoring/score/theory.h"
 #include "authoring/source/files.h"
-#include "tests/authoring/score/score_text.h"
+#include "tests/authoring/refused.h"
 
 namespace woodshed::authoring {
 namespace {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "tests/authoring/refused.h"
 #include "tests/authoring/score/score_text.h"
 
 namespace woodshed::authoring {

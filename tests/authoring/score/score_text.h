@@ -16,12 +16,4 @@ inline std::vector<Bar> bars_of(const std::string& music, const Score& setting =
     return read_bars(lines, setting);
 }
 
-/// The compiler's message if `read` is refused, and nothing if it is not.
-template <class Read>
-std::string refusal_of(const Read& read) {
-    Faults faults;
-    faults.attempt(read);
-    return faults.all().empty() ? "" : faults.all().front().what();
-}
-
 }  // namespace woodshed::authoring

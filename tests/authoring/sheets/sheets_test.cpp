@@ -5,6 +5,7 @@
 #include "authoring/sheets/audio_choice.h"
 #include "authoring/sheets/diagrams.h"
 #include "authoring/sheets/lesson_movie.h"
+#include "tests/authoring/refused.h"
 #include "tests/authoring/score/score_text.h"
 
 namespace woodshed::authoring {

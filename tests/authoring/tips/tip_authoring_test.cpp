@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "authoring/tips/fretboard.h"
+#include "tests/authoring/refused.h"
 #include "tests/authoring/score/score_text.h"
 
 namespace woodshed::authoring {
