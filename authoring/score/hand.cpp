@@ -12,10 +12,6 @@ constexpr int first_stiff_string = 5;
 /// How many frets two fingers spread beyond one fret a finger.
 constexpr int widest_spread = widest_stretch - (finger_count - 1);
 
-bool is_fretted(const Note& note) {
-    return !note.dead && note.fret > 0;
-}
-
 /// A finger laid from `low` to `high` must not smother a string that sounds behind it.
 bool can_barre(const Note& low, const Note& high, std::span<const Note> notes) {
     return low.fret == high.fret && std::ranges::none_of(notes, [&](const Note& note) {
@@ -24,6 +20,7 @@ bool can_barre(const Note& low, const Note& high, std::span<const Note> notes) {
            });
 }
 
+/// A note takes a finger of its own unless a barre from a lower string can hold it.
 int fingers_needed(std::span<const Note> fretted, std::span<const Note> notes) {
     return std::ranges::count_if(fretted, [&](const Note& note) {
         return std::ranges::none_of(fretted, [&](const Note& lower) {
@@ -46,7 +43,7 @@ void check_note(const Cursor& cursor, const Note& note) {
 
 void check_reach(const Cursor& cursor, std::span<const Note> notes) {
     std::vector<Note> fretted;
-    std::ranges::copy_if(notes, std::back_inserter(fretted), is_fretted);
+    std::ranges::copy_if(notes, std::back_inserter(fretted), &Note::is_fretted);
     if (fretted.empty()) {
         return;
     }

@@ -7,8 +7,6 @@
 
 namespace woodshed::authoring {
 
-inline constexpr int finger_count = 4;
-
 /// In frets from index to little finger: the boogie's reach from the root to the flat seventh.
 inline constexpr int widest_stretch = 5;
 

@@ -16,11 +16,6 @@ struct Hold {
     bool belongs = false;
 };
 
-/// A quarter bend only colours its fret.
-int reached_pitch(const Note& note) {
-    return note.pitch() + static_cast<int>(note.bend) / 2;
-}
-
 /// A major key owns its minor and major blues scales. A minor key trades their major third for
 /// its own flat sixth.
 bool owns(const Key& key, int pitch) {
@@ -55,8 +50,8 @@ std::vector<Hold> holds_on(int string, std::span<const Bar> bars, const Score& s
             if (note == event.notes.end() || note->dead) {
                 continue;
             }
-            const int pitch = reached_pitch(*note);
-            if (note->attack != Attack::tied || pitch != reached_pitch(found.back().note)) {
+            const int pitch = note->sounding_pitch();
+            if (note->attack != Attack::tied || pitch != found.back().note.sounding_pitch()) {
                 found.push_back({*note, &bar, event.start, 0, owns(setting.key, pitch)});
             }
             Hold& hold = found.back();
@@ -75,7 +70,7 @@ std::vector<Hold> holds_on(int string, std::span<const Bar> bars, const Score& s
         "with ! if it is meant",
         hold.note.string, hold.note.fret, hold.note.bend == Bend::none ? "" : ", bent,",
         hold.start / setting.beat() + 1,
-        name_of(spell(reached_pitch(hold.note), setting.key.tonic)),
+        name_of(spell(hold.note.sounding_pitch(), setting.key.tonic)),
         chord ? name_of(*chord) + " and to " : "", name_of(setting.key));
 }
 

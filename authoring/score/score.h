@@ -19,6 +19,7 @@ inline constexpr Ticks eighth_note = whole_note / 8;
 
 inline constexpr int string_count = 6;
 inline constexpr int highest_fret = 22;
+inline constexpr int finger_count = 4;
 
 /// The MIDI pitch of a fret in standard tuning. String 1 is the thinnest.
 constexpr int pitch_at(int string, int fret) {
@@ -85,6 +86,14 @@ struct Note {
 
     /// The fretted pitch, before any bend.
     int pitch() const { return pitch_at(string, fret); }
+
+    /// The pitch at which its bend arrives. A quarter bend only colours its fret.
+    int sounding_pitch() const { return pitch() + static_cast<int>(bend) / 2; }
+
+    /// Where it begins: on its grace note, if it has one.
+    int first_fret() const { return grace ? grace->fret : fret; }
+
+    bool is_fretted() const { return !dead && fret > 0; }
 };
 
 enum class Sustain { plain, palm_muted, let_ring };

@@ -69,8 +69,7 @@ Period bend_move(const PlayedNote& played) {
 
 double fret_at(const PlayedNote& played, Seconds time) {
     const Note& note = played.note;
-    const double first = note.grace ? note.grace->fret : note.fret;
-    const double fret = std::lerp(first, note.fret, progress(grace_move(played), time));
+    const double fret = std::lerp(note.first_fret(), note.fret, progress(grace_move(played), time));
     if (!played.slides_to) {
         return fret;
     }

@@ -24,7 +24,7 @@ constexpr Seconds mute_closing = 45ms;
 using Stroke = std::span<const PlayedNote>;
 
 int picked_key(const Note& note) {
-    return pitch_at(note.string, note.grace ? note.grace->fret : note.fret);
+    return pitch_at(note.string, note.first_fret());
 }
 
 /// A sliding finger sounds one fret after another; only a bend glides.

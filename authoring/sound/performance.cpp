@@ -61,7 +61,7 @@ void append(Line& line, const PlayedNote& next) {
         const Note& note = next.note;
         last.end = note.attack == Attack::picked ? std::min(last.end, next.start) : next.start;
         if (note.attack == Attack::slide) {
-            last.slides_to = note.grace ? note.grace->fret : note.fret;
+            last.slides_to = note.first_fret();
         }
     }
     line.push_back(next);

@@ -20,7 +20,7 @@ std::set<std::pair<int, int>> places_in(const Score& score) {
             for (const Note& note : event.notes) {
                 if (!note.dead) {
                     places.emplace(note.fret, note.string);
-                    places.emplace(note.grace ? note.grace->fret : note.fret, note.string);
+                    places.emplace(note.first_fret(), note.string);
                 }
             }
         }

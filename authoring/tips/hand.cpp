@@ -20,7 +20,10 @@ double coarsened(double value) {
 /// The finger that plays a grace note before `finger` takes over, at one finger to a fret.
 int grace_finger(const Note& note, int finger) {
     const Grace& grace = note.grace.value_or(Grace{});
-    return grace.into == Attack::slide ? finger : std::clamp(finger + grace.fret - note.fret, 1, 4);
+    if (grace.into == Attack::slide) {
+        return finger;
+    }
+    return std::clamp(finger + grace.fret - note.fret, 1, finger_count);
 }
 
 /// On a string that is already pushed, a vibrato true to scale would be too small to see.

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "authoring/score/reading.h"
-#include "authoring/sound/performance.h"
+#include "authoring/sound/timing.h"
 
 namespace woodshed::authoring {
 namespace {
@@ -31,7 +31,7 @@ void check_frames(const Score& loop, const Tip& tip) {
 /// A tie or a slide keeps the finger that is already down.
 bool lacks_finger(const Note& note) {
     const bool keeps_finger = note.attack == Attack::tied || note.attack == Attack::slide;
-    return note.fret > 0 && !note.dead && !keeps_finger && !note.finger;
+    return note.is_fretted() && !keeps_finger && !note.finger;
 }
 
 void check_fingers(const Score& score) {
