@@ -39,16 +39,15 @@ void compile(const Folders& folders, std::string_view job) {
 }  // namespace
 }  // namespace woodshed::authoring
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     const std::span arguments(argv, argc);
     if (arguments.size() != 5) {
         fmt::print(stderr, "usage: woodshed-compile SOURCES OUTPUT CACHE JOB\n");
         return 2;
     }
-    try {
-        woodshed::authoring::compile({arguments[1], arguments[2], arguments[3]}, arguments[4]);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    woodshed::authoring::compile({arguments[1], arguments[2], arguments[3]}, arguments[4]);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
 }

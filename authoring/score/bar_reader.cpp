@@ -66,6 +66,7 @@ std::optional<Sustain> read_sustain(Cursor& cursor) {
     return cursor.take("plain") ? std::optional{Sustain::plain} : std::nullopt;
 }
 
+/// The two signs may come in either order.
 void read_touch(Cursor& cursor, Event& event) {
     if (!event.notes.empty()) {
         event.staccato = cursor.take("'");

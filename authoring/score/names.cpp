@@ -42,16 +42,23 @@ std::string quality_names() {
     return names;
 }
 
-}  // namespace
+int read_sharps(Cursor& cursor) {
+    if (cursor.take("#")) {
+        return 1;
+    }
+    return cursor.take("b") ? -1 : 0;
+}
 
 NoteName read_note_name(Cursor& cursor) {
     for (const char letter : std::string_view{"ABCDEFG"}) {
         if (cursor.take({&letter, 1})) {
-            return {letter, cursor.take("#") ? 1 : cursor.take("b") ? -1 : 0};
+            return {letter, read_sharps(cursor)};
         }
     }
     cursor.refuse("expected a note name from A to G");
 }
+
+}  // namespace
 
 Key read_key(const Words& words) {
     Cursor cursor{words.text, words.location};

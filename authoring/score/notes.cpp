@@ -80,10 +80,13 @@ void read_grace(Cursor& cursor, Note& note) {
 
 Bend read_bend_size(Cursor& cursor) {
     const std::string_view size = cursor.take_until("~!(+'>}");
-    if (size != "1" && size != "1/2" && size != "1/4") {
-        cursor.refuse("a bend is b1, b1/2 or b1/4");
+    for (const auto& [written, bend] :
+         {std::pair{"1", Bend::whole}, {"1/2", Bend::half}, {"1/4", Bend::quarter}}) {
+        if (size == written) {
+            return bend;
+        }
     }
-    return size == "1" ? Bend::whole : size == "1/2" ? Bend::half : Bend::quarter;
+    cursor.refuse("a bend is b1, b1/2 or b1/4");
 }
 
 void read_bend(Cursor& cursor, Note& note) {

@@ -17,6 +17,7 @@ struct Promise {
 
 /// `chord` is the first word of the scale's name, `kind` the rest.
 std::vector<int> scale_intervals(const Cursor& cursor, const Chord& chord, std::string_view kind) {
+    // Each name is what follows the root, so that a minor scale begins with its chord's "m".
     static const std::vector<std::pair<std::string_view, std::vector<int>>> scales{
         {"m pentatonic", {0, 3, 5, 7, 10}},      {" pentatonic", {0, 2, 4, 7, 9}},
         {" blues", {0, 3, 5, 6, 7, 10}},         {" major blues", {0, 2, 3, 4, 7, 9}},

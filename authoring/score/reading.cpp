@@ -42,6 +42,7 @@ int read_tempo(const Source& source) {
 }
 
 Score read_setting(const Source& piece, const Source& defaults) {
+    // A key that both lack is asked of the piece, so that the refusal names its line.
     const auto giver = [&](std::string_view key) {
         return !piece.find(key) && defaults.find(key) ? defaults : piece;
     };

@@ -62,7 +62,11 @@ std::string name_of(const Key& key) {
 std::string name_of(const Chord& chord) {
     std::string name = name_of(chord.root);
     for (const char sign : chord.quality) {
-        name += sign == 'b' ? "♭" : sign == '#' ? "♯" : std::string{sign};
+        if (sign == 'b' || sign == '#') {
+            name += accidentals(sign == '#' ? 1 : -1);
+        } else {
+            name += sign;
+        }
     }
     return name;
 }
