@@ -25,6 +25,11 @@ constexpr int interval_above(NoteName root, int pitch) {
     return (pitch + octave - root.pitch_class()) % octave;
 }
 
+/// How far the nearest `note` lies above a MIDI pitch, from 0 to 11.
+constexpr int semitones_up_to(NoteName note, int pitch) {
+    return (octave - interval_above(note, pitch)) % octave;
+}
+
 bool holds(const std::vector<int>& intervals, int semitones);
 
 /// The name that a blues player gives a pitch above `root`: the blue notes are flats.

@@ -38,7 +38,7 @@ constexpr std::array<NoteName, 8> common_keys{
     {{'E'}, {'F'}, {'G'}, {'A'}, {'B', -1}, {'B'}, {'C'}, {'D'}}};
 
 int fret_on_lowest_string(NoteName note) {
-    return (note.pitch_class() + octave - pitch_at(string_count, 0) % octave) % octave;
+    return semitones_up_to(note, pitch_at(string_count, 0));
 }
 
 }  // namespace

@@ -18,13 +18,13 @@ constexpr Seconds breath = 25ms;  ///< Between two notes.
 constexpr Seconds longest_stop = 280ms;
 
 int key_of(NoteName root) {
-    return lowest_key + (root.pitch_class() - lowest_key % octave + octave) % octave;
+    return lowest_key + semitones_up_to(root, lowest_key);
 }
 
 /// The first of these intervals that the chord has; failing that, its root.
 int first_of(const Chord& chord, std::initializer_list<int> wanted) {
     const auto* const found = std::ranges::find_first_of(wanted, chord.intervals);
-    return found == wanted.end() ? 0 : *found;
+    return found == wanted.end() ? interval::root : *found;
 }
 
 int interval_of(char sign, const Chord& chord) {
@@ -92,7 +92,11 @@ void play_stop(Track& bass, const Chart& chart, const Stretch& stretch) {
 Track bass_track(const Chart& chart) {
     Track bass{chart.style.bass};
     for (const Stretch& stretch : chart.stretches) {
-        (stretch.band == Change::Band::stops ? play_stop : play_line)(bass, chart, stretch);
+        if (stretch.band == Change::Band::stops) {
+            play_stop(bass, chart, stretch);
+        } else {
+            play_line(bass, chart, stretch);
+        }
     }
     return bass;
 }

@@ -9,7 +9,8 @@ constexpr double softest_force = 0.2;
 constexpr double force_per_digit = 0.08;
 constexpr double uneven_force = 0.025;
 
-/// A drum rings as long as it will, so it is never released.
+/// `strength` is on the scale of a pattern's digits. A drum rings as long as it will, so it is
+/// never released.
 void hit(Track& drums, Drum drum, double strength, Seconds time) {
     const int key = static_cast<int>(drum);
     const double force = softest_force + force_per_digit * strength +
@@ -43,7 +44,11 @@ void play_stop(Track& drums, const Chart& chart, const Stretch& stretch) {
 Track drum_track(const Chart& chart) {
     Track drums{chart.style.kit};
     for (const Stretch& stretch : chart.stretches) {
-        (stretch.band == Change::Band::stops ? play_stop : play_groove)(drums, chart, stretch);
+        if (stretch.band == Change::Band::stops) {
+            play_stop(drums, chart, stretch);
+        } else {
+            play_groove(drums, chart, stretch);
+        }
     }
     return drums;
 }
@@ -62,7 +67,7 @@ void add_count_in(Track& drums, const Chart& chart) {
 Track drum_pickup(const Chart& chart, Seconds room) {
     const Pulse step = pulses_per_beat / (chart.feel == Feel::straight ? 4 : 3);
     Track drums{chart.style.kit};
-    double strength = 6;
+    double strength = 6;  // Of the last stroke. They are laid backwards, each softer.
     for (Pulse early = step; samples_in(chart.time(early)) <= samples_in(room); early += step) {
         hit(drums, Drum::snare, strength, -chart.time(early));
         strength *= 0.8;

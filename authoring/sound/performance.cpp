@@ -28,14 +28,17 @@ Seconds end_of_ringing(const Score& score, int first_bar, const Event& struck) {
     const auto& chord = chord_at(score.bars[first_bar], struck.start);
     for (int index = first_bar; index < std::ssize(score.bars); ++index) {
         const Bar& bar = score.bars[index];
+        if (bar.events.empty()) {
+            return time_of(score, index, 0);
+        }
         const auto damps = [&](const Event& event) {
             return (index > first_bar || event.start > struck.start) &&
                    (event.notes.empty() || event.sustain != Sustain::let_ring ||
                     !same_chord(chord_at(bar, event.start), chord));
         };
-        const auto damper = std::ranges::find_if(bar.events, damps);
-        if (bar.events.empty() || damper != bar.events.end()) {
-            return time_of(score, index, bar.events.empty() ? 0 : damper->start);
+        if (const auto damper = std::ranges::find_if(bar.events, damps);
+            damper != bar.events.end()) {
+            return time_of(score, index, damper->start);
         }
     }
     return duration(score);
@@ -80,9 +83,10 @@ void add_vibratos(Line& line) {
         const auto after = std::find_if_not(std::next(first), line.end(), holds_still);
         const Seconds end = std::prev(after)->end;
         const Seconds delay = std::min(vibrato_delay, (end - first->settled()) / 6);
-        std::for_each(first, after, [vibrato = Period{first->settled() + delay, end}](auto& held) {
-            held.vibrato = vibrato;
-        });
+        const Period vibrato{first->settled() + delay, end};
+        for (auto held = first; held != after; ++held) {
+            held->vibrato = vibrato;
+        }
     }
 }
 

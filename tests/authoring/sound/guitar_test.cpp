@@ -29,8 +29,9 @@ TEST_F(Guitar, PlaysInTuneAllOverTheNeck) {
                                           {Sustain::palm_muted, "tone: clean"}}) {
         Score score = piece(music, std::string{"tempo: 150\n"} + settings);
         for (Bar& bar : score.bars) {
-            std::ranges::for_each(bar.events,
-                                  [sustain = touch](Event& event) { event.sustain = sustain; });
+            for (Event& event : bar.events) {
+                event.sustain = touch;
+            }
         }
         const Heard heard = hear(score);
         for (const PlayedNote& played : perform(score)) {
