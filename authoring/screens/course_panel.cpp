@@ -1,11 +1,11 @@
 #include <algorithm>
 #include <array>
 
+#include "authoring/graphics/lettering.h"
 #include "authoring/screens/figures.h"
 #include "authoring/screens/panel_parts.h"
 #include "authoring/screens/panels.h"
 #include "authoring/screens/scrolling_page.h"
-#include "authoring/sheets/lettering.h"
 #include "course/menu/panel_tables.h"
 
 namespace woodshed::authoring {

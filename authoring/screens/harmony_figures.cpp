@@ -1,9 +1,9 @@
 #include <array>
 
+#include "authoring/graphics/lettering.h"
 #include "authoring/score/theory.h"
 #include "authoring/screens/figures.h"
 #include "authoring/screens/panel_parts.h"
-#include "authoring/sheets/lettering.h"
 
 namespace woodshed::authoring {
 namespace {

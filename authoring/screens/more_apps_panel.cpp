@@ -1,6 +1,6 @@
+#include "authoring/graphics/lettering.h"
 #include "authoring/screens/panel_parts.h"
 #include "authoring/screens/panels.h"
-#include "authoring/sheets/lettering.h"
 #include "course/menu/panel_tables.h"
 
 namespace woodshed::authoring {

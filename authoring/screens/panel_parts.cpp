@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "authoring/sheets/lettering.h"
+#include "authoring/graphics/lettering.h"
 
 namespace woodshed::authoring {
 

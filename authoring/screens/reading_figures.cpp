@@ -1,9 +1,9 @@
 #include <cmath>
 
+#include "authoring/graphics/lettering.h"
 #include "authoring/screens/figures.h"
 #include "authoring/screens/panel_parts.h"
 #include "authoring/sheets/diagrams.h"
-#include "authoring/sheets/lettering.h"
 
 namespace woodshed::authoring {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "authoring/graphics/lettering.h"
 #include "authoring/score/theory.h"
-#include "authoring/sheets/lettering.h"
 
 namespace woodshed::authoring {
 namespace {

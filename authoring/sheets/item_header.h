@@ -1,8 +1,8 @@
 #pragma once
 
+#include "authoring/graphics/lettering.h"
 #include "authoring/graphics/theme.h"
 #include "authoring/score/score.h"
-#include "authoring/sheets/lettering.h"
 
 // The strip at the top of an open sheet or tip.
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <set>
 
-#include "authoring/sheets/lettering.h"
+#include "authoring/graphics/lettering.h"
 
 namespace woodshed::authoring {
 namespace {

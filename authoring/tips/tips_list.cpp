@@ -1,7 +1,7 @@
 #include "authoring/tips/tips_list.h"
 
+#include "authoring/graphics/lettering.h"
 #include "authoring/sheets/item_list.h"
-#include "authoring/sheets/lettering.h"
 
 namespace woodshed::authoring {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "authoring/graphics/widgets.h"
 
-// Short labels, as sheets and tips set them.
+// Short labels, set around a point or made to fit.
 
 namespace woodshed::authoring {
 

@@ -1,4 +1,4 @@
-#include "authoring/sheets/lettering.h"
+#include "authoring/graphics/lettering.h"
 
 namespace woodshed::authoring {
 
