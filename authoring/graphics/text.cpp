@@ -11,8 +11,17 @@ namespace {
 constexpr double pango_units = PANGO_SCALE * magnification;
 constexpr double overflow_tolerance = 0.5;
 
+/// How much of the spare room lies before the words.
 double share_of(Align align) {
-    return align == Align::start ? 0 : align == Align::centre ? 0.5 : 1;
+    if (align == Align::centre) {
+        return 0.5;
+    }
+    return align == Align::start ? 0 : 1;
+}
+
+/// Words that stand in no source.
+Words made_up(std::string_view text) {
+    return {std::string{text}, {"(layout)"}};
 }
 
 /// Words shaped and broken into lines.
@@ -126,7 +135,7 @@ Drawing text(const Words& words, const Rect& box, const TextStyle& style) {
 }
 
 Drawing text(std::string_view label, const Rect& box, const TextStyle& style) {
-    return text(Words{std::string{label}, {"(layout)"}}, box, style);
+    return text(made_up(label), box, style);
 }
 
 Rect measure(const Words& words, double width, const TextStyle& style) {
@@ -135,7 +144,7 @@ Rect measure(const Words& words, double width, const TextStyle& style) {
 
 Drawing icon(std::string_view name, Point centre, double size, Colour colour) {
     // The font turns an icon's name into its glyph by a ligature.
-    const Words words{std::string{name}, {"(layout)"}};
+    const Words words = made_up(name);
     const Rect box{centre.x - stage_area.width, centre.y - size / 2, 2 * stage_area.width, size};
     const TextStyle style{.size = size, .colour = colour, .across = Align::centre, .leading = 1};
     const Paragraph paragraph(words, icon_font, box.width, style);

@@ -26,6 +26,7 @@ inline constexpr Colour string{0xd9c8a2ff};
 }  // namespace palette
 
 inline constexpr double finger_size = 48;  ///< No control is smaller.
+inline constexpr double icon_size = 24;
 inline constexpr double margin = 12;
 inline constexpr double corner_radius = 10;
 

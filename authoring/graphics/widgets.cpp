@@ -2,8 +2,12 @@
 
 namespace woodshed::authoring {
 
+Drawing card(const Rect& area, Colour colour) {
+    return rounded(area, corner_radius, colour);
+}
+
 Drawing icon_button(std::string_view name, Point centre, Colour colour) {
-    return disc(centre, finger_size / 2, palette::clear) + icon(name, centre, 24, colour);
+    return disc(centre, finger_size / 2, palette::clear) + icon(name, centre, icon_size, colour);
 }
 
 Drawing round_button(std::string_view name, Point centre, double diameter) {

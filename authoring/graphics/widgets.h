@@ -7,6 +7,8 @@
 
 namespace woodshed::authoring {
 
+Drawing card(const Rect& area, Colour colour = palette::card);
+
 /// A bare icon with a finger's room around it.
 Drawing icon_button(std::string_view name, Point centre, Colour colour);
 

@@ -13,7 +13,7 @@ namespace {
 Timeline recorded_button(const Score& score, const std::string& recording, const Folders& folders) {
     const Seconds room = capacity(course::menu_audio_class, course::menu_frame_rate);
     const Seconds length = Studio{folders.cache}.record_page(
-        score, room, folders.output / (recording + recording_extension), Framing::bare);
+        score, room, recording_file(folders, recording), Framing::bare);
     return audio_button(course::menu_audio_class, course::menu_frame_rate, recording, length);
 }
 

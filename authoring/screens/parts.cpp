@@ -17,10 +17,6 @@ void cover_all_but_corner(Timeline& screen, FrameRange frames) {
     screen.draw(frames, rectangle(beside_corner, palette::night));
 }
 
-Drawing card(const Rect& area, Colour colour) {
-    return rounded(area, corner_radius, colour);
-}
-
 Drawing titled_page(const Words& overline, const Words& title) {
     return rectangle(stage_area, palette::night) + rectangle(top_bar, palette::bar) +
            text(overline, {title_area.x, 7, title_area.width, 17}, style::overline) +

@@ -10,7 +10,6 @@
 
 namespace woodshed::authoring {
 
-inline constexpr double icon_size = 24;
 inline constexpr double gutter = 6;  ///< Between neighbouring tiles.
 
 /// The part of the top bar that is right of the corner.
@@ -29,8 +28,6 @@ struct Grid {
 
 /// Hides the screen below, all but its home icon.
 void cover_all_but_corner(Timeline& screen, FrameRange frames);
-
-Drawing card(const Rect& area, Colour colour = palette::card);
 
 /// The whole stage under a bar that bears a title, and an overline that says what it belongs to.
 Drawing titled_page(const Words& overline, const Words& title);

@@ -1,5 +1,6 @@
 #include "authoring/sheets/item_list.h"
 
+#include "authoring/graphics/widgets.h"
 #include "course/clips/clip_tables.h"
 
 namespace woodshed::authoring {
@@ -20,8 +21,7 @@ void ItemList::add_button(std::string_view name, const Rect& area,
     namespace frame = course::list_button_frame;
     const auto look = [&](const CardColours& colours) {
         // From its own corner, so that a long list stays within the reach of the movie's grid.
-        return (rounded(area, corner_radius, colours.card) + face(colours))
-            .moved(area.origin() * -1);
+        return (card(area, colours.card) + face(colours)).moved(area.origin() * -1);
     };
     Timeline button({}, frame::marked);
     button.animate({}, {{frame::normal, look(plain_card)}, {frame::marked, look(marked_card)}},

@@ -81,8 +81,8 @@ std::vector<Look> hand_looks(const Demonstration& shown, const Fretboard& fretbo
 
 std::vector<Look> control_looks(const Tip& tip, int section) {
     const Rect area = control_area(tip, section);
-    const auto look = [&](Colour card, Colour label) {
-        return rounded(area, corner_radius, card) +
+    const auto look = [&](Colour ground, Colour label) {
+        return card(area, ground) +
                text_at(std::to_string(section + 1), area.centre(), {Typeface::slab, 18, label});
     };
     const FrameRange lit = frames_of(tip, section);
@@ -123,7 +123,7 @@ Timeline tip_clip(const Demonstration& demonstration) {
     const Frame last = demonstration.tail.frames.last;
     Timeline clip(tip.list_entry().item_class, last);
     clip.draw(clip.all_frames(), rectangle(below_top_bar, palette::night) + fretboard.neck() +
-                                     rounded(paper_area(tip), corner_radius, palette::paper) +
+                                     card(paper_area(tip), palette::paper) +
                                      rectangle(bottom_bar, palette::bar));
     clip.animate({}, part_looks(demonstration, fretboard), last);
     clip.animate({}, hand_looks(demonstration, fretboard), last);

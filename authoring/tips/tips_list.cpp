@@ -20,7 +20,7 @@ Rect twin_area(const Rect& row, Tip::Pace pace) {
 Drawing titled_row(const Rect& row, int number, const Words& title) {
     const Rect box =
         Rect::between({row.x + 42, row.y}, {twin_area(row, Tip::Pace::slow).x - 6, row.bottom()});
-    return rounded(row, corner_radius, palette::bar) +
+    return card(row, palette::bar) +
            text(std::to_string(number), row.inset(12, 0), {Typeface::slab, 16, palette::amber}) +
            fitted_text(title, box, {.size = 15, .colour = palette::cream, .leading = 1.25});
 }
