@@ -4,6 +4,7 @@
 #include <set>
 
 #include "authoring/graphics/lettering.h"
+#include "authoring/score/theory.h"
 
 namespace woodshed::authoring {
 namespace {
@@ -79,7 +80,7 @@ double Fretboard::fret_width() const {
 }
 
 double Fretboard::wire_x(double fret) const {
-    const double left = m_area.x + (m_first_fret == 1 ? open_string_room : end_room);
+    const double left = m_area.x + (shows_nut() ? open_string_room : end_room);
     const double share = (fret - m_first_fret + 1) / (m_last_fret - m_first_fret + 1);
     return std::lerp(left, m_area.right() - end_room, share);
 }
@@ -100,19 +101,19 @@ Point Fretboard::place(int string, const Touch& touch) const {
 }
 
 Drawing Fretboard::markers(int fret) const {
+    constexpr double radius = 5;
     const Colour pearl = palette::cream.with_alpha(0x30);
     const Point middle{place(1, fret).x, m_area.centre().y};
-    if (fret == 12) {
+    if (fret == octave) {
         const Point apart{0, string_gap()};
-        return disc(middle - apart, 5, pearl) + disc(middle + apart, 5, pearl);
+        return disc(middle - apart, radius, pearl) + disc(middle + apart, radius, pearl);
     }
-    const int in_octave = fret % 12;
-    return in_octave % 2 == 1 && 3 <= in_octave && in_octave <= 9 ? disc(middle, 5, pearl)
-                                                                  : Drawing{};
+    const bool is_marked = holds({3, 5, 7, 9}, fret % octave);
+    return is_marked ? disc(middle, radius, pearl) : Drawing{};
 }
 
 Drawing Fretboard::neck() const {
-    const double left = m_first_fret == 1 ? wire_x(0) : m_area.x;
+    const double left = shows_nut() ? wire_x(0) : m_area.x;
     Drawing drawing = rectangle(Rect::between({left, m_area.y}, {m_area.right(), m_area.bottom()}),
                                 palette::rosewood);
     for (int fret = m_first_fret - 1; fret <= m_last_fret; ++fret) {
@@ -143,7 +144,7 @@ Drawing Fretboard::string_under(const std::optional<Touch>& touch, int string) c
         return line(left, right, gauge(string), palette::string);
     }
     const Point finger = place(string, *touch);
-    const Point nut{m_first_fret == 1 ? std::min(wire_x(0), finger.x) : left.x, left.y};
+    const Point nut{shows_nut() ? std::min(wire_x(0), finger.x) : left.x, left.y};
     const auto sounding = [&](Point from, Point to) {
         return line(from, to, gauge(string) + 0.6, palette::amber);
     };

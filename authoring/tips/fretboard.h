@@ -25,6 +25,7 @@ public:
     Point place(int string, double fret) const;
 
 private:
+    bool shows_nut() const { return m_first_fret == 1; }
     double string_gap() const { return m_area.height / string_count; }
     double fret_width() const;
     double wire_x(double fret) const;

@@ -26,7 +26,7 @@ int bar_count(const TipPiece& piece) {
     return static_cast<int>(piece.loop.bars.size());
 }
 
-/// Counted from 0.
+/// Bars are counted from 0.
 Frame downbeat(const Demonstration& shown, int bar) {
     const Frame span = shown.tip.loop_frame - tip_frame::first_section;
     return tip_frame::first_section + bar * span / bar_count(shown.piece);

@@ -31,7 +31,9 @@ void engrave_all(std::span<Demonstration> demonstrations, const Folders& folders
     std::vector<Drawing> engravings = engrave(requests, folders);
     auto next = engravings.begin();
     for (Demonstration& shown : demonstrations) {
-        std::ranges::generate(shown.tablature, [&] { return std::move(*next++); });
+        for (Drawing& part : shown.tablature) {
+            part = std::move(*next++);
+        }
     }
 }
 
