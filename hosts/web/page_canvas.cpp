@@ -30,10 +30,11 @@ void PageCanvas::show(const std::function<void(Canvas&)>& paint) {
     if (m_paths.size() > most_paths) {
         m_paths.clear();
     }
-    m_grid = grid();
     m_context.call<void>("save");
-    use(stage_background);
-    fill_pixels(Rect::between({}, size()));
+    if (const PixelGrid now = grid(); std::exchange(m_grid, now) != now) {
+        use(stage_background);  // The stage covers all but what rounding has left over.
+        fill_pixels(Rect::between({}, size()));
+    }
     paint(*this);
     restore();
 }

@@ -19,7 +19,7 @@ public:
     /// Where the stage lies on the element, at the size that it has now.
     PixelGrid grid() const { return PixelGrid::fitting(size()); }
 
-    /// Wipes the element, and lets `paint` draw on it.
+    /// Lets `paint` draw one whole picture.
     void show(const std::function<void(Canvas&)>& paint);
 
     void clip_to(const Rect& window) override;

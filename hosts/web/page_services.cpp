@@ -10,7 +10,7 @@ val object_of(const Loop& loop) {
     return object;
 }
 
-/// Holds a recording of page/speaker.js.
+/// Holds a recording of page/recording.js.
 class PageRecording : public Recording {
 public:
     PageRecording(val recording, PageServices::StageClock now)

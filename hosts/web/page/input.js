@@ -37,7 +37,7 @@ export function listenForInput(canvas, player, loop) {
     player.cancel();
   });
   on("wheel", isNoZoom, (event) => {
-    const unit = [1, lineHeight, canvas.clientHeight][event.deltaMode];
+    const unit = [1, lineHeight, screen.clientHeight][event.deltaMode];
     player.wheel(place(event), event.deltaY * unit * devicePixelRatio);
   });
 
