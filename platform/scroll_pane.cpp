@@ -51,8 +51,12 @@ ScrollPane::ScrollPane(const Viewport& viewport)
     : m_viewport(viewport), m_parts(parts_of(viewport)) {}
 
 ScrollPane* ScrollPane::around(Instance* instance) {
-    auto* pane = dynamic_cast<ScrollPane*>(instance);
-    return pane || !instance ? pane : around(instance->parent());
+    for (; instance; instance = instance->parent()) {
+        if (auto* pane = dynamic_cast<ScrollPane*>(instance)) {
+            return pane;
+        }
+    }
+    return nullptr;
 }
 
 void ScrollPane::scroll_by(double distance) {

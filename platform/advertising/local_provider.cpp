@@ -25,7 +25,7 @@ public:
     void load() override {
         m_setting.stage.host().report("ad request");
         if (m_setting.memory.initialised) {
-            m_modal.load([this] { is_loaded() ? loaded.raise() : failed.raise(no_ad); });
+            m_modal.load([this] { report_load(); });
         } else {
             m_setting.stage.post(m_lifetime.guard([this] { failed.raise(not_initialised); }));
         }
@@ -39,6 +39,14 @@ public:
 
 private:
     enum ErrorCode { not_initialised = 1, no_ad };
+
+    void report_load() const {
+        if (is_loaded()) {
+            loaded.raise();
+        } else {
+            failed.raise(no_ad);
+        }
+    }
 
     Setting m_setting;
     Modal m_modal;
@@ -80,7 +88,11 @@ public:
     void load_form() override {
         // Another menu may have asked in the meantime.
         m_form.load([this] {
-            (m_form.is_loaded() && is_form_available() ? form_loaded : form_failed).raise();
+            if (m_form.is_loaded() && is_form_available()) {
+                form_loaded.raise();
+            } else {
+                form_failed.raise();
+            }
         });
     }
 

@@ -93,7 +93,9 @@ struct Tree {
     double effort = 0;
 
     void add(const Tree& child) {
-        *this = {std::max(depth, child.depth + 1), parts + child.parts, effort + child.effort};
+        depth = std::max(depth, child.depth + 1);
+        parts += child.parts;
+        effort += child.effort;
     }
 
     bool is_within_limits() const {
