@@ -15,7 +15,7 @@ constexpr int fewest_frets = 4;
 constexpr double name_height = 19;
 constexpr double fret_number_width = 17;
 constexpr double fret_number_height = 14;
-constexpr double least_finger_radius = 6.2;
+constexpr double least_finger_radius = 5.6;
 constexpr double wire = 0.8;
 constexpr double nut = 2.6;
 
@@ -37,7 +37,10 @@ Window window_of(const Diagram& diagram) {
         lowest = dot.fret > 0 ? std::min(lowest, dot.fret) : lowest;
         highest = std::max(highest, dot.fret);
     }
-    const int first = highest <= fewest_frets ? 1 : lowest;
+    const bool has_open_string = std::ranges::count(diagram.dots, 0, &Dot::fret) > 0;
+    // Open strings keep the nut in view, but a chord has room for only one more fret.
+    const int within_sight = diagram.kind == Diagram::Kind::chord ? fewest_frets + 1 : highest_fret;
+    const int first = highest <= (has_open_string ? within_sight : fewest_frets) ? 1 : lowest;
     return {first, std::max(fewest_frets, highest - first + 1)};
 }
 

@@ -43,9 +43,9 @@ Drawing flag(double x, Colour colour) {
 }
 
 Drawing triplet_bracket(double left, double right, Colour colour) {
-    const double y = -stem_height - 5;
+    const double y = -stem_height - 6;
     const double middle = (left + right) / 2;
-    Drawing bracket = text_at("3", {middle, y}, {Typeface::semibold, 8, colour});
+    Drawing bracket = text_at("3", {middle, y}, {Typeface::semibold, 10, colour});
     for (const auto& [end, inner] : {std::pair{left, middle - 4}, std::pair{right, middle + 4}}) {
         bracket += line({end, y}, {inner, y}, 0.7, colour);
         bracket += line({end, y}, {end, y + 2.5}, 0.7, colour);
