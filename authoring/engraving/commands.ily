@@ -1,6 +1,7 @@
 % The commands in which the compiler writes its music, and the engraver that hangs signs on notes.
 
-#(for-each (lambda (name) (set-object-property! name 'music-type? scheme?)) '(links marks reach))
+#(for-each (lambda (name) (set-object-property! name 'music-type? scheme?))
+           '(links marks reach lane))
 
 #(define (note-property head name default) (ly:event-property (event-cause head) name default))
 
@@ -26,10 +27,14 @@ linked = #(define-music-function (room sign note) (number? procedure? ly:music?)
 marked = #(define-music-function (sign note) (procedure? ly:music?)
             (with-another note 'marks sign))
 
+% A note whose arrow stands beside those of `lane` other strings.
+inLane = #(define-music-function (lane note) (index? ly:music?) (with-property note 'lane lane))
+
 % A note whose bend peaks to its right.
 reaching = #(define-music-function (note) (ly:music?)
-              #{ \tweak extra-spacing-width #(cons -0.25 (+ bend-reach 0.45))
-                 #(with-property note 'reach #t) #})
+              (let ((reach (+ bend-reach (* lane-width (ly:music-property note 'lane 0)))))
+                #{ \tweak extra-spacing-width #(cons -0.25 (+ reach 0.6))
+                   #(with-property note 'reach #t) #}))
 
 #(define (head-spot head spanner)
    (let* ((system (ly:grob-system spanner))
@@ -40,9 +45,10 @@ reaching = #(define-music-function (note) (ly:music?)
      (make-spot (min (car across) (car (extent (or accidental head))))
                 (cdr across)
                 (* (ly:grob-staff-position head) (ly:staff-symbol-staff-space head) 1/2)
-                (if (note-property head 'reach #f)
-                    (+ (cdr across) bend-reach)
-                    (interval-center across))
+                (+ (if (note-property head 'reach #f)
+                       (+ (cdr across) bend-reach)
+                       (interval-center across))
+                   (* lane-width (note-property head 'lane 0)))
                 (- (ly:grob-property (ly:grob-object head 'stem) 'direction)))))
 
 #(define (just-before spot)
@@ -88,7 +94,7 @@ reaching = #(define-music-function (note) (ly:music?)
 % Text whose flats and sharps come from the music font.
 #(define (with-accidentals text)
    (define (accidental glyph lift)
-     (markup #:pad-x 0.08 #:raise lift #:fontsize -2 #:normal-text #:musicglyph glyph))
+     (markup #:pad-x 0.14 #:raise lift #:fontsize -2 #:normal-text #:musicglyph glyph))
    (make-concat-markup
     (map (lambda (letter)
            (case letter
@@ -101,7 +107,7 @@ reaching = #(define-music-function (note) (ly:music?)
 chord = #(define-music-function (ticks name numeral remark) (index? string? string? string?)
            #{ \once \override ChordName.text = \markup \line {
                 \bold #(with-accidentals name)
-                \with-color #red \typewriter \bold #(with-accidentals numeral)
+                \with-color #red \fontsize #-1 \typewriter \bold #(with-accidentals numeral)
                 \with-color #red \fontsize #-1.5 \bold #(with-accidentals remark)
               }
               c $(ly:make-duration 0 0 ticks 96) #})
@@ -116,6 +122,11 @@ fingers = #(define-event-function (digits) (list?)
 
 slash = \once \override Rest.stencil =
   #(make-path-stencil '(moveto 0 -1 lineto 0.45 -1 lineto 1.85 1 lineto 1.4 1 closepath) 0 1 1 #t)
+
+% A wavy line that begins `delay` after its note, and ends no sooner than `room` after it.
+vibrato = #(define-event-function (delay room) (number? number?)
+             #{ -\tweak bound-details.left.padding #delay -\tweak minimum-length #room
+                \startTrillSpan #})
 
 sustained = #(define-event-function (text) (string?)
                #{ -\tweak bound-details.left.text \markup \concat { #text \hspace #0.4 }

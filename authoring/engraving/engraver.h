@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -11,6 +12,7 @@ namespace woodshed::authoring {
 
 enum class Staves { staff_and_tablature, tablature_with_rhythm };
 enum class ChordSymbols { shown, hidden };
+enum class LastBarLine { final, plain };
 
 /// A piece to be set in `box`, as large as it fits, to lie on `palette::paper`.
 struct EngravingRequest {
@@ -19,6 +21,8 @@ struct EngravingRequest {
     Rect box;
     Page::Numerals numerals = Page::Numerals::hidden;
     ChordSymbols chord_symbols = ChordSymbols::shown;
+    LastBarLine last_bar_line = LastBarLine::final;
+    std::optional<int> series;  ///< Requests of one series are all set at one size.
 };
 
 /// A drawing for each request, in its box. The engraver is slow to start, so ask for all of a

@@ -11,16 +11,15 @@
 namespace woodshed::authoring {
 
 struct BarExtent {
-    double width = 0;  ///< The least at which it reads well.
-    double over_staff = 0;
-    double under_staff = 0;
-    double over_tablature = 0;
-    double under_tablature = 0;
+    double width = 0;    ///< The least at which it reads well.
+    double above = 0;    ///< Over the top staff, chord symbols included.
+    double between = 0;  ///< From the staff down to the tablature.
+    double below = 0;    ///< Under the tablature.
 };
 
 std::vector<BarExtent> bar_extents(const EngravingRequest& request);
 
-/// The room for a system of these bars, with its clefs and chord symbols.
+/// The room for a system of these bars, with its clefs.
 Rect system_extent(const EngravingRequest& request, std::span<const BarExtent> bars);
 
 }  // namespace woodshed::authoring

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
+#include <cmath>
 
 #include "authoring/engraving/extent.h"
 
@@ -11,70 +11,66 @@ namespace {
 
 /// The staff spaces in use. They are few, since a movie holds every glyph anew at each of them.
 /// Music that needs less than the smallest is not legible.
-constexpr std::array spaces{3.0, 3.2, 3.4, 3.65, 3.9, 4.2, 4.5, 4.85, 5.2,
-                            5.6, 6.0, 6.5, 7.0,  7.6, 8.3, 9.0, 10.0, 11.0};
+constexpr std::array spaces{3.0, 3.2, 3.4,  3.6, 3.8, 4.0, 4.2, 4.4, 4.65, 4.9,  5.2,
+                            5.5, 5.8, 6.15, 6.5, 7.0, 7.6, 8.3, 9.0, 10.0, 11.0, 12.5};
 constexpr double largest_with_staff = 9;
 
-constexpr double gap_between_systems = 1.5;
-constexpr std::size_t phrase = 4;
-
-/// What a line that is out of step with the phrases must gain in size to be worth it.
-constexpr double price_of_short_lines = 0.93;
-constexpr double price_of_odd_lines = 0.88;
-constexpr double price_of_uneven_lines = 0.8;
-
-using Starts = std::vector<std::size_t>;
-
-struct Candidate {
-    Layout layout;
-    double merit = 0;
-};
-
-std::vector<std::size_t> line_lengths(const Starts& starts, std::size_t bar_count) {
-    std::vector<std::size_t> lengths;
-    for (std::size_t line = 0; line < starts.size(); ++line) {
-        lengths.push_back((line + 1 < starts.size() ? starts[line + 1] : bar_count) - starts[line]);
-    }
-    return lengths;
+/// The share of its box that music may take, across and down. It is given air if it is large, and
+/// set a little closer than it likes if it is small.
+constexpr Point allowance(double space) {
+    return space < 6 ? Point{1.08, 1} : Point{1, 0.97};
 }
 
-/// Every way of breaking the bars into lines whose lengths differ by one at most.
-std::vector<Starts> line_breakings(std::size_t bar_count) {
-    std::vector<Starts> breakings;
-    for (std::size_t lines = 1; lines <= bar_count; ++lines) {
-        std::vector<std::size_t> lengths(lines, bar_count / lines);
-        std::fill_n(lengths.begin(), bar_count % lines, bar_count / lines + 1);
-        do {
-            Starts& starts = breakings.emplace_back(lines);
-            std::exclusive_scan(lengths.begin(), lengths.end(), starts.begin(), std::size_t{0});
-        } while (std::ranges::prev_permutation(lengths).found);
+// A layout's merit is its size above this, so that size counts most where it is scarce, less a
+// price for each flaw.
+constexpr double illegible_space = 2;
+constexpr double price_of_uneven_lines = 0.88;
+constexpr double price_of_broken_phrases = 0.88;
+constexpr double weight_of_filling = 0.4;
+constexpr double well_filled = 0.75;  ///< The share of its box beyond which a piece gains nothing.
+constexpr double weight_of_balance = 0.15;
+
+/// Every way of breaking the bars into lines of a phrase or less.
+std::vector<std::vector<Line>> line_breakings(std::size_t bar_count) {
+    if (bar_count == 0) {
+        return {{}};
+    }
+    std::vector<std::vector<Line>> breakings;
+    for (std::size_t last = std::min(phrase, bar_count); last > 0; --last) {
+        for (std::vector<Line>& lines : line_breakings(bar_count - last)) {
+            lines.push_back({bar_count - last, last});
+            breakings.push_back(std::move(lines));
+        }
     }
     return breakings;
 }
 
-double regularity(const std::vector<std::size_t>& lengths) {
-    const auto [shortest, longest] = std::ranges::minmax(lengths);
-    if (shortest != longest) {
-        return price_of_uneven_lines;
-    }
-    if (longest == phrase) {
-        return 1;
-    }
-    return phrase % longest == 0 ? price_of_short_lines : price_of_odd_lines;
+double regularity(const std::vector<Line>& lines) {
+    const auto is_even = [&](const Line& line) { return line.count == lines.front().count; };
+    const auto is_in_step = [](const Line& line) {
+        return phrase % line.count == 0 && line.first % line.count == 0;
+    };
+    return (std::ranges::all_of(lines, is_even) ? 1 : price_of_uneven_lines) *
+           (std::ranges::all_of(lines, is_in_step) ? 1 : price_of_broken_phrases);
 }
 
-/// The staff spaces at which the lines would just fill the box across, and down.
-Point limits(const EngravingRequest& request, std::span<const BarExtent> bars,
-             const Starts& starts) {
-    double width = 0;
-    double height = -gap_between_systems;
-    for (const std::size_t length : line_lengths(starts, bars.size())) {
-        const Rect system = system_extent(request, bars.first(length));
-        width = std::max(width, system.width);
-        height += system.height + gap_between_systems;
-        bars = bars.subspan(length);
+/// The room that some lines take, in staff spaces.
+struct Block {
+    double narrowest = 0;
+    double widest = 0;
+    double height = 0;
+};
+
+Block block_of(const std::vector<Line>& lines, std::span<const BarExtent> bars,
+               const EngravingRequest& request) {
+    Block block{.narrowest = HUGE_VAL, .height = -least_gap_between_lines};
+    for (const Line& line : lines) {
+        const Rect system = system_extent(request, bars.subspan(line.first, line.count));
+        block.narrowest = std::min(block.narrowest, system.width);
+        block.widest = std::max(block.widest, system.width);
+        block.height += system.height + least_gap_between_lines;
     }
-    return {request.box.width / width, request.box.height / height};
+    return block;
 }
 
 }  // namespace
@@ -83,22 +79,24 @@ std::vector<Layout> layouts_for(const EngravingRequest& request) {
     const std::vector<BarExtent> bars = bar_extents(request);
     const double largest =
         request.staves == Staves::staff_and_tablature ? largest_with_staff : spaces.back();
-    std::vector<Candidate> candidates;
-    for (const Starts& starts : line_breakings(bars.size())) {
-        const Point limit = limits(request, bars, starts);
-        // Of two that are otherwise equal, the one with more air between its notes wins.
+    std::vector<Layout> layouts;
+    for (const std::vector<Line>& lines : line_breakings(bars.size())) {
+        const Block block = block_of(lines, bars, request);
         const double worth =
-            regularity(line_lengths(starts, bars.size())) + std::min(limit.x, 2 * limit.y) / 1000;
+            regularity(lines) * std::pow(block.narrowest / block.widest, weight_of_balance);
         for (const double space : spaces) {
-            if (space <= std::min({limit.x, limit.y, largest})) {
-                candidates.push_back({{starts, space}, space * worth});
+            const double filling = block.height * space / request.box.height;
+            const double crowding = block.widest * space / request.box.width;
+            if (space <= largest && crowding <= allowance(space).x &&
+                filling <= allowance(space).y) {
+                layouts.push_back(
+                    {lines, space,
+                     (space - illegible_space) * worth *
+                         std::pow(std::min(filling, well_filled), weight_of_filling)});
             }
         }
     }
-    std::ranges::stable_sort(candidates, std::greater{}, &Candidate::merit);
-
-    std::vector<Layout> layouts(candidates.size());
-    std::ranges::transform(candidates, layouts.begin(), &Candidate::layout);
+    std::ranges::stable_sort(layouts, std::greater{}, &Layout::merit);
     return layouts;
 }
 

@@ -6,14 +6,31 @@
 
 namespace woodshed::authoring {
 
-/// One way of setting a piece.
-struct Layout {
-    std::vector<std::size_t> starts;  ///< The first bar of each line.
-    double space = 0;                 ///< The staff space, in stage units.
+/// The blues goes in phrases of four bars.
+inline constexpr std::size_t phrase = 4;
+
+/// In staff spaces.
+inline constexpr double least_gap_between_lines = 1;
+
+/// Some bars of a piece, counted from 0.
+struct Line {
+    std::size_t first = 0;
+    std::size_t count = 0;
+
+    bool operator==(const Line&) const = default;
 };
 
-/// The ways in which the request is likely to fit its box legibly, best first: large, with bars
-/// spread evenly, four to a line where that costs little.
+/// One way of setting a piece.
+struct Layout {
+    std::vector<Line> lines;
+    double space = 0;  ///< The staff space, in stage units.
+    double merit = 0;
+
+    bool operator==(const Layout&) const = default;
+};
+
+/// The ways in which the request is likely to fit its box legibly, best first: large, filling the
+/// box, and in even lines that keep step with the phrases where that costs little.
 std::vector<Layout> layouts_for(const EngravingRequest& request);
 
 }  // namespace woodshed::authoring

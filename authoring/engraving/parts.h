@@ -17,8 +17,8 @@ struct Written {
     std::string signs;
 };
 
-/// Whether a note that is merely tied over has its number repeated.
-enum class TiedNumbers { hidden, shown };
+/// How a note that is merely tied over repeats its number. Brackets have no room in a ring.
+enum class TiedNumbers { hidden, bracketed, bare };
 
 std::string lilypond_name(NoteName name);
 

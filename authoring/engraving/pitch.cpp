@@ -56,13 +56,17 @@ Pitch placed(NoteName name, int pitch) {
 
 }  // namespace
 
-Pitch Harmony::spell(int pitch, std::optional<int> next) const {
+Pitch Harmony::spell(int pitch) const {
     constexpr int with_flats = -6;   // From the flat fifth to the major seventh.
     constexpr int with_sharps = -3;  // From the minor third to the sharp fifth.
-    const bool in_chord = chord && holds(chord->intervals, interval_above(chord->root, pitch));
-    const bool rises = in_chord ? chord->quality == "7#5" : next == pitch + 1;
-    const int root = fifths_of(in_chord ? chord->root : key.tonic);
-    return placed(plain(name_from(root + (rises ? with_sharps : with_flats), pitch)), pitch);
+    if (chord) {
+        const int degree = interval_above(chord->root, pitch);
+        if (degree == interval::minor_third || holds(chord->intervals, degree)) {
+            const int lowest = chord->quality == "7#5" ? with_sharps : with_flats;
+            return placed(plain(name_from(fifths_of(chord->root) + lowest, pitch)), pitch);
+        }
+    }
+    return placed(plain(name_from(fifths_of(key.tonic) + with_flats, pitch)), pitch);
 }
 
 int signature_of(const Key& key, char letter) {

@@ -19,9 +19,9 @@ struct Harmony {
     Key key;
     std::optional<Chord> chord;
 
-    /// Spells a chord tone from its chord and any other MIDI pitch from the key. Blue notes are
-    /// flats, but the flat fifth is a sharp fourth if the `next` pitch is the fifth.
-    Pitch spell(int pitch, std::optional<int> next = {}) const;
+    /// Spells a chord's tones and its minor third from the chord, and any other MIDI pitch from the
+    /// key. Blue notes are flats, whichever way they move.
+    Pitch spell(int pitch) const;
 };
 
 /// The sharps, or if negative the flats, that the key signature gives a letter.

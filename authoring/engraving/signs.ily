@@ -6,7 +6,8 @@
 
 #(define string-gap 1.5)
 #(define top-string (* 2.5 string-gap))
-#(define bend-reach 1.1)
+#(define bend-reach 1.4)
+#(define lane-width 1.9)
 #(define arrow-length 0.85)
 #(define pen 0.13)
 
@@ -26,6 +27,11 @@
 #(define (with-margins stencil margin)
    (let ((across (interval-widen (ly:stencil-extent stencil X) margin)))
      (ly:stencil-outline stencil (make-filled-box-stencil across (ly:stencil-extent stencil Y)))))
+
+#(define ((keeping-clear margin) grob)
+   (let ((stencil (ly:grob-property grob 'stencil)))
+     (ly:skylines-for-stencil (if (ly:stencil? stencil) (with-margins stencil margin) empty-stencil)
+                              X)))
 
 #(define (arrow-head x y direction)
    (let ((base (- y (* direction arrow-length))))
@@ -62,10 +68,10 @@
 % In the tablature. Each sign is a procedure of its grob and of the spots that it joins.
 
 #(define ((bend . amounts) grob from to)
-   (let* ((x0 (+ (right-of from) 0.1)) (y (+ (y-of from) 0.25))
+   (let* ((x0 (+ (right-of from) 0.1)) (y (+ (y-of from) 0.15))
           (x1 (peak-of to)) (y1 (- (bend-top to) arrow-length)))
      (ly:stencil-add
-      (stroke 'moveto x0 y 'curveto (- x1 (* 0.3 (- x1 x0))) (+ y 0.1) x1 (/ (+ y y1) 2) x1 y1)
+      (stroke 'moveto x0 y 'curveto (- x1 (* 0.1 (- x1 x0))) y x1 (+ y (* 0.3 (- y1 y))) x1 y1)
       (bend-tip grob to amounts))))
 
 #(define ((pre-bend . amounts) grob from to)

@@ -13,27 +13,13 @@ int sounding_pitch(const Note& note) {
     return note.pitch() + static_cast<int>(note.bend) / 2;
 }
 
-template <class Notes>
-auto* on_string(Notes& notes, int string) {
-    const auto note = std::ranges::find(notes, string, &Note::string);
-    return note == notes.end() ? nullptr : &*note;
-}
-
-/// The pitch that `note` moves to: on its own string, or else in a single line.
-std::optional<int> pitch_after(const Note& note, const Event& next) {
-    if (const Note* same = on_string(next.notes, note.string)) {
-        return sounding_pitch(*same);
-    }
-    return next.notes.size() == 1 ? std::optional{sounding_pitch(next.notes[0])} : std::nullopt;
-}
-
-SpeltNote spell_note(const Note& note, const Harmony& harmony, const Event& next) {
-    SpeltNote spelt{note, harmony.spell(sounding_pitch(note), pitch_after(note, next))};
+SpeltNote spell_note(const Note& note, const Harmony& harmony) {
+    SpeltNote spelt{note, harmony.spell(sounding_pitch(note))};
     if (note.attack != Attack::tied && note.bend >= Bend::half) {
-        spelt.unbent = harmony.spell(note.pitch(), sounding_pitch(note));
+        spelt.unbent = harmony.spell(note.pitch());
     }
     if (note.grace) {
-        spelt.adorning = harmony.spell(pitch_at(note.string, note.grace->fret), note.pitch());
+        spelt.adorning = harmony.spell(pitch_at(note.string, note.grace->fret));
         spelt.previous_fret = note.grace->fret;
     }
     return spelt;
@@ -43,11 +29,12 @@ bool is_slurred(const SpeltNote& note) {
     return note.attack != Attack::picked && note.attack != Attack::tied;
 }
 
-/// A tied note keeps its spelling, and one slur covers a whole run of unpicked notes.
+/// A tied note keeps its spelling and its vibrato, and one slur covers a whole run of unpicked
+/// notes.
 void join(SpeltEvent& before, SpeltEvent& after) {
     for (SpeltNote& note : after.notes) {
-        SpeltNote* source = on_string(before.notes, note.string);
-        if (source == nullptr || note.attack == Attack::picked) {
+        const auto source = std::ranges::find(before.notes, note.string, &Note::string);
+        if (source == before.notes.end() || note.attack == Attack::picked) {
             continue;
         }
         if (note.attack != Attack::tied) {
@@ -56,6 +43,7 @@ void join(SpeltEvent& before, SpeltEvent& after) {
         } else if (sounding_pitch(*source) == sounding_pitch(note)) {
             source->next = Attack::tied;
             note.sounding = source->sounding;
+            note.vibrato = note.vibrato || (source->vibrato && source->bend == note.bend);
         }
     }
     if (std::ranges::any_of(after.notes, is_slurred)) {
@@ -107,23 +95,14 @@ void drop_repeated_fingers(SpeltEvent& event, std::vector<Note>& shape) {
     }
 }
 
-Event event_after(const Score& score, std::size_t bar, std::size_t index) {
-    if (index + 1 < score.bars[bar].events.size()) {
-        return score.bars[bar].events[index + 1];
-    }
-    const bool goes_on = bar + 1 < score.bars.size() && !score.bars[bar + 1].events.empty();
-    return goes_on ? score.bars[bar + 1].events.front() : Event{};
-}
-
 SpeltBar spell_bar(const Score& score, std::size_t bar) {
     SpeltBar spelt;
     Accidentals accidentals(score.key);
     for (const Event& event : score.bars[bar].events) {
         const Harmony harmony{score.key, chord_at(score.bars[bar], event.start)};
-        const Event next = event_after(score, bar, spelt.size());
         spelt.push_back({event});
         for (const Note& note : event.notes) {
-            spelt.back().notes.push_back(spell_note(note, harmony, next));
+            spelt.back().notes.push_back(spell_note(note, harmony));
         }
         accidentals.follow(spelt.back());
     }
@@ -138,6 +117,21 @@ bool SpeltEvent::has_grace() const {
 
 bool SpeltEvent::has_unbent() const {
     return std::ranges::any_of(notes, [](const SpeltNote& n) { return n.unbent.has_value(); });
+}
+
+bool is_written_lower(const SpeltBar& bar) {
+    constexpr int fourth_ledger_line = 12;
+    constexpr int lowest_step = 1;  // An octave down, it takes one ledger line.
+    bool is_high = false;
+    for (const SpeltEvent& event : bar) {
+        for (const SpeltNote& note : event.notes) {
+            if (note.sounding.step < lowest_step) {
+                return false;
+            }
+            is_high = is_high || note.sounding.step >= fourth_ledger_line;
+        }
+    }
+    return is_high;
 }
 
 std::vector<SpeltBar> spell_out(const Score& score) {

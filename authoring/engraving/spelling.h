@@ -32,6 +32,9 @@ struct SpeltEvent {
 
 using SpeltBar = std::vector<SpeltEvent>;
 
+/// Whether the bar stands under "8va", to spare it a thicket of ledger lines.
+bool is_written_lower(const SpeltBar& bar);
+
 std::vector<SpeltBar> spell_out(const Score& score);
 
 }  // namespace woodshed::authoring

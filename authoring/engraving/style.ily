@@ -40,6 +40,7 @@ bentFrom = { \once \omit Stem \once \omit Flag }
     \override TupletNumber.font-size = -3.5
     \override TupletNumber.outside-staff-priority = 1
     \override TupletNumber.outside-staff-padding = 0.2
+    \override TupletNumber.vertical-skylines = #(keeping-clear 0.9)
     \override TupletBracket.bracket-visibility = #'if-no-beam
     \override Slur.thickness = 2
     \override PhrasingSlur.thickness = 1.8
@@ -49,20 +50,24 @@ bentFrom = { \once \omit Stem \once \omit Flag }
   \context {
     \Staff
     extraNatural = ##f
+    ottavationMarkups = #ottavation-ordinals
+    \override OttavaBracket.font-size = -3
+    \override OttavaBracket.font-series = #'medium
+    \override OttavaBracket.staff-padding = 1
+    \override OttavaBracket.outside-staff-padding = 0.3
     \override VerticalAxisGroup.default-staff-staff-spacing =
       #'((basic-distance . 9) (padding . 0.8))
   }
   \context { \Voice \consists #Sign_engraver }
   \context {
     \ChordNames
-    \override ChordName.font-size = 0
+    \override ChordName.font-size = -0.5
     \override ChordName.word-space = 0.6
-    \override ChordName.extra-spacing-width = #'(-0.4 . 0.4)
+    \override ChordName.extra-spacing-width = #'(-0.4 . 1.2)
     % They stand above the signs nearby, not among them.
-    \override ChordName.vertical-skylines =
-      #(lambda (name) (ly:skylines-for-stencil (with-margins (ly:grob-property name 'stencil) 4) X))
+    \override ChordName.vertical-skylines = #(keeping-clear 4)
     % Chord symbols keep clear of each other, but must not push the notes apart.
     \override ChordName.extra-spacing-height = #'(30 . 30)
-    \override VerticalAxisGroup.nonstaff-relatedstaff-spacing.padding = 0.7
+    \override VerticalAxisGroup.nonstaff-relatedstaff-spacing.padding = 0.9
   }
 }

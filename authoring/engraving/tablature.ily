@@ -2,7 +2,7 @@
 % string and fret, so LilyPond's own, which would work them out again, is not used.
 
 #(define digit-axis 0.65)
-#(define stem-foot (- (+ top-string 2.8)))
+#(define stem-foot (- (+ top-string 2.4)))
 
 % A fret number, on a patch of paper that breaks its line. Long numbers are set narrower.
 #(define (fret-stencil head)
@@ -96,7 +96,7 @@ tablature = \with {
   \override Stem.X-offset = #digit-axis
   \override TextScript.self-alignment-X = #CENTER
   \override TextScript.parent-alignment-X = #CENTER
-  \override TextScript.staff-padding = 1
+  \override TextScript.staff-padding = 1.25
   \override TextScript.outside-staff-padding = 0.3
   \override TextScript.outside-staff-horizontal-padding = 0
   \override TextSpanner.font-shape = #'upright
@@ -105,18 +105,18 @@ tablature = \with {
   \override TextSpanner.dash-fraction = 0.4
   \override TextSpanner.to-barline = ##t
   \override TextSpanner.bound-details.right.attach-dir = #LEFT
-  \override TextSpanner.bound-details.right.padding = 0.8
+  \override TextSpanner.bound-details.right.padding = 1.3
   \override TextSpanner.bound-details.left.stencil-align-dir-y = #-0.4
   \override TextSpanner.bound-details.left-broken.attach-dir = #RIGHT
   \override TrillSpanner.bound-details.left.text = ##f
   \override TrillSpanner.bound-details.left.attach-dir = #LEFT
-  \override TrillSpanner.bound-details.right.padding = 0.6
+  \override TrillSpanner.bound-details.left-broken.padding = 0
+  \override TrillSpanner.bound-details.right.padding = 0.1
   \override TrillSpanner.to-barline = ##t
   \override TrillSpanner.staff-padding = 0.7
   \override TrillSpanner.font-size = -1.5
   \override TrillSpanner.padding = 0.3
   \override TrillSpanner.outside-staff-padding = 0.35
-  \override TrillSpanner.minimum-length = 2.6
   \override TrillSpanner.springs-and-rods = #ly:spanner::set-spacing-rods
 }
 
@@ -133,14 +133,15 @@ rhythmTablature = \with {
   \tablature
   \omit Clef
   \override Stem.stencil = #rhythm-stencil
+  \override Stem.vertical-skylines = #grob::always-vertical-skylines-from-stencil
   \override Stem.thickness = 1.2
   \override Stem.stem-begin-position =
     #(lambda (stem) (if (null? (ly:grob-object stem 'note-heads)) 0 (stem-start stem)))
   \override Stem.length =
     #(lambda (stem) (- (ly:grob-property stem 'stem-begin-position) (/ stem-foot string-gap 1/2)))
   \override Beam.positions = #(let ((foot (/ (+ stem-foot 0.2) string-gap))) (cons foot foot))
-  \override Beam.beam-thickness = 0.32
-  \override Beam.length-fraction = 0.62
+  \override Beam.beam-thickness = 0.24
+  \override Beam.length-fraction = 0.5
   \override Flag.font-size = -3
   \override Dots.stencil =
     #(lambda (dots) (and (grob::has-interface (ly:grob-parent dots Y) 'rest-interface)
@@ -153,7 +154,7 @@ rhythmTablature = \with {
   \override Script.outside-staff-priority = 10
   \override Script.outside-staff-padding = 0.3
   \override NoteHead.extra-spacing-width =
-    #(lambda (head) (symmetric-interval (if (< (ly:grob-property head 'duration-log) 2) 0.9 0.25)))
+    #(lambda (head) (symmetric-interval (if (< (ly:grob-property head 'duration-log) 2) 0.9 0.35)))
 }
 
 % For the score around it.
@@ -162,8 +163,9 @@ tablatureAlone = \with {
   \override SystemStartBar.collapse-height = 1
 }
 
-% Puts all fingers in a row of their own, under the numbers of the triplets.
-lowFingers = \override TextScript.staff-padding = 3.9
+% The fingers of a line stand in one row: under its stems, or under the numbers of its triplets.
+highFingers = \override TextScript.staff-padding = 2.75
+lowFingers = \override TextScript.staff-padding = 3.8
 
 graceFrets = {
   \once \override NoteHead.font-size = -4.5

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "authoring/engraving/parts.h"
@@ -19,47 +21,36 @@ std::string_view amount(Bend bend) {
     return "";
 }
 
-bool reaches_new_bend(const Note& note) {
-    return note.bend != Bend::none && (note.attack != Attack::tied || note.bend != note.bend_from);
+/// Each bent string has an arrow of its own, to the right of those of the strings above it.
+std::string lane(const Note& note, const Event& event) {
+    const auto above = std::ranges::count_if(event.notes, [&](const Note& other) {
+        return other.string < note.string && other.bend != Bend::none;
+    });
+    return note.bend == Bend::none || above == 0 ? "" : fmt::format("\\inLane {} ", above);
 }
 
-/// Strings that are bent together share an arrow head, and the highest names all their amounts.
-std::string amounts_over(const Note& note, const Event& event) {
-    std::string text;
-    for (const Note& other : event.notes) {
-        if (!reaches_new_bend(other)) {
-            continue;
-        }
-        if (other.string < note.string) {
-            return "";
-        }
-        text.insert(0, text.starts_with(amount(other.bend)) ? "" : amount(other.bend));
-    }
-    return text;
-}
-
-std::string tied_sign(const Note& note, const std::string& amounts) {
+std::string tied_sign(const Note& note) {
     if (note.bend == note.bend_from) {
         return note.bend == Bend::none ? "" : "\\linked 0 #(hold) ";
     }
     if (note.bend < note.bend_from) {
-        return fmt::format("\\linked 3.2 #(release {}) ", amounts);
+        return fmt::format("\\linked 3.2 #(release {}) ", amount(note.bend));
     }
     return note.bend_from == Bend::none
-               ? fmt::format("\\linked 3 #(bend {}) ", amounts)
-               : fmt::format("\\linked 0 #(hold) \\marked #(pre-bend {}) ", amounts);
+               ? fmt::format("\\linked 3 #(bend {}) ", amount(note.bend))
+               : fmt::format("\\linked 0 #(hold) \\marked #(pre-bend {}) ", amount(note.bend));
 }
 
-std::string bend_sign(const Note& note, const Event& event) {
-    const std::string amounts = amounts_over(note, event);
+std::string bend_sign(const Note& note) {
     if (note.attack == Attack::tied) {
-        return tied_sign(note, amounts);
+        return tied_sign(note);
     }
     if (note.bend == Bend::none) {
         return "";
     }
-    return note.bend_from == Bend::none ? fmt::format("\\reaching \\marked #(bend {}) ", amounts)
-                                        : fmt::format("\\marked #(pre-bend {}) ", amounts);
+    return note.bend_from == Bend::none
+               ? fmt::format("\\reaching \\marked #(bend {}) ", amount(note.bend))
+               : fmt::format("\\marked #(pre-bend {}) ", amount(note.bend));
 }
 
 /// Only the top note of a chord has room for a slur above it.
@@ -78,20 +69,27 @@ std::string legato_sign(const SpeltNote& note, const Event& event) {
     return "";
 }
 
-std::string number(const Note& note, TiedNumbers tied_numbers) {
+/// A tied number is needed for a sign to start from, and to show that its string is still bent.
+bool must_repeat(const SpeltNote& note, const Event& event) {
+    const bool under_new_note = std::ranges::count(event.notes, Attack::picked, &Note::attack) > 0;
+    return note.vibrato || (note.next && note.next != Attack::tied) ||
+           (note.bend_from != Bend::none && (note.bend != note.bend_from || under_new_note));
+}
+
+std::string number(const SpeltNote& note, const Event& event, TiedNumbers tied_numbers) {
     if (note.dead) {
         return fmt::format(R"(\fret {} "×" )", note.string);
     }
     if (note.attack != Attack::tied) {
         return fmt::format(R"(\fret {} "{}" )", note.string, note.fret);
     }
-    const bool moves_from_bend = note.bend != note.bend_from && note.bend_from != Bend::none;
-    if (tied_numbers == TiedNumbers::hidden && !moves_from_bend) {
+    if (tied_numbers == TiedNumbers::hidden && !must_repeat(note, event)) {
         return fmt::format(R"(\fret {} "" )", note.string);
     }
     const bool unbent = note.bend == Bend::none && note.bend_from == Bend::none;
-    return fmt::format(R"({}\fret {} \markup \tied "{}" )", unbent ? "\\linked 3 #(tie) " : "",
-                       note.string, note.fret);
+    const bool bare = tied_numbers == TiedNumbers::bare;
+    return fmt::format(R"({}\fret {} {}"{}" )", unbent ? "\\linked 3 #(tie) " : "", note.string,
+                       bare ? "" : "\\markup \\tied ", note.fret);
 }
 
 std::string fingers(const SpeltEvent& event) {
@@ -111,9 +109,8 @@ Written in_tablature(const SpeltEvent& event, TiedNumbers tied_numbers) {
         if (note.grace) {
             written.grace += fmt::format(R"(\fret {} "{}" )", note.string, note.grace->fret);
         }
-        const bool has_sign = note.vibrato || (note.next && note.next != Attack::tied);
-        written.notes += legato_sign(note, event.event) + bend_sign(note, event.event) +
-                         number(note, has_sign ? TiedNumbers::shown : tied_numbers);
+        written.notes += legato_sign(note, event.event) + bend_sign(note) +
+                         lane(note, event.event) + number(note, event.event, tied_numbers);
     }
     if (event.has_grace()) {
         written.grace = fmt::format("\\graceFrets <{}>8", written.grace);

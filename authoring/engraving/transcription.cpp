@@ -4,9 +4,9 @@
 
 #include <fmt/format.h>
 
+#include "authoring/engraving/labels.h"
 #include "authoring/engraving/parts.h"
 #include "authoring/engraving/spans.h"
-#include "authoring/score/theory.h"
 
 namespace woodshed::authoring {
 namespace {
@@ -30,22 +30,13 @@ std::string event_text(const Event& event, const Written& written) {
                        length_of(event.written), written.signs);
 }
 
-bool fingers_a_triplet(const std::vector<SpeltBar>& bars) {
+/// Triplet numbers and fingers would stand in one row, and be taken for each other.
+bool mixes_fingers_and_triplets(std::span<const SpeltBar> bars) {
     const auto is_fingered_triplet = [](const SpeltEvent& event) {
         return event.event.triplet && std::ranges::any_of(event.notes, &SpeltNote::shows_finger);
     };
     return std::ranges::any_of(
         bars, [&](const SpeltBar& bar) { return std::ranges::any_of(bar, is_fingered_triplet); });
-}
-
-std::string remark_on(const Bar& bar, const Change& change) {
-    if (change.start == 0 && !bar.remark.empty()) {
-        return bar.remark;
-    }
-    if (change.band == Change::Band::stops) {
-        return "stop";
-    }
-    return change.start == 0 && bar.events.empty() ? "?" : "";
 }
 
 class Transcriber {
@@ -60,15 +51,16 @@ public:
         return fmt::format(
             "\\score {{ <<\n\\new ChordNames {{\n{}}}\n{}{}>>\n"
             "\\layout {{ line-width = {:.1f}\\pt {} }} }}\n",
-            m_request.chord_symbols == ChordSymbols::shown ? chords() : "",
-            has_staff() ? staff() : "", tablature(),
+            chords(), has_staff() ? staff() : "", tablature(),
             m_request.box.width / m_layout.space * points_per_space,
             has_staff() ? "" : R"(\context { \Score \tablatureAlone })");
     }
 
 private:
     bool has_staff() const { return m_request.staves == Staves::staff_and_tablature; }
-    bool begins_line(std::size_t bar) const { return std::ranges::count(m_layout.starts, bar) > 0; }
+    bool begins_line(std::size_t bar) const {
+        return std::ranges::count(m_layout.lines, bar, &Line::first) > 0;
+    }
     const char* metre() const {
         return m_score.feel == Feel::twelve_eight ? "\\twelveEight" : "\\fourFour";
     }
@@ -79,7 +71,8 @@ private:
                         lilypond_name(m_score.key.tonic),
                         m_score.key.mode == Key::Mode::minor ? "minor" : "major", metre());
         for (const SpeltBar& bar : m_bars) {
-            text += bar_text(bar, on_staff) + '\n';
+            text += fmt::format("\\ottava {} {}\n", is_written_lower(bar) ? 1 : 0,
+                                bar_text(bar, on_staff));
         }
         return text + "}\n";
     }
@@ -87,27 +80,38 @@ private:
     std::string tablature() const {
         std::string text = fmt::format("\\new Staff \\with {{ \\{}Tablature }} {{ {}\n",
                                        has_staff() ? "bare" : "rhythm", metre());
-        text += !has_staff() && fingers_a_triplet(m_bars) ? "\\lowFingers " : "";
         Spans spans;
-        for (std::size_t bar = 0; bar < m_bars.size(); ++bar) {
-            text += bar > 0 && begins_line(bar) ? "\\break " : "";
-            text += m_bars[bar].empty() ? spans.close() : "";
-            text += bar_text(m_bars[bar], [&](const SpeltEvent& event) {
-                Written written = tablature_event(event, bar);
-                written.signs += spans.at(event.event);
-                return written;
-            });
-            text += '\n';
+        for (const Line& line : m_layout.lines) {
+            text += tablature_line(line, spans);
         }
-        return text + spans.close() + "\\bar \"|.\" }\n";
+        return text + spans.close() + "}\n";
     }
 
-    Written tablature_event(const SpeltEvent& event, std::size_t bar) const {
-        if (has_staff()) {
-            const bool reminds = begins_line(bar) && event.event.start == 0;
-            return in_tablature(event, reminds ? TiedNumbers::shown : TiedNumbers::hidden);
+    std::string tablature_line(const Line& line, Spans& spans) const {
+        std::string text;
+        if (!has_staff()) {
+            const auto bars = std::span{m_bars}.subspan(line.first, line.count);
+            text = mixes_fingers_and_triplets(bars) ? "\\lowFingers " : "\\highFingers ";
         }
-        Written written = in_tablature(event, TiedNumbers::shown);
+        for (std::size_t bar = line.first; bar < line.first + line.count; ++bar) {
+            text += m_bars[bar].empty() ? spans.close() : "";
+            text += bar_text(m_bars[bar], [&](const SpeltEvent& event) {
+                Written written = tablature_event(event);
+                written.signs += spans.at(event);
+                return written;
+            });
+            text += fmt::format(" {}\n", bar_line_before(bar + 1));
+        }
+        return text;
+    }
+
+    Written tablature_event(const SpeltEvent& event) const {
+        if (has_staff()) {
+            const bool begins_bar = event.event.start == 0;
+            return in_tablature(event, begins_bar ? TiedNumbers::bracketed : TiedNumbers::hidden);
+        }
+        const bool ringed = event.event.written >= whole_note / 2;
+        Written written = in_tablature(event, ringed ? TiedNumbers::bare : TiedNumbers::bracketed);
         written.unbent.clear();  // There is no staff to keep in step with.
         written.signs += articulations(event.event);
         return written;
@@ -132,34 +136,33 @@ private:
         return triplet ? text + '}' : text;
     }
 
+    /// A phrase that ends within a line ends in a double bar line, so that the form still shows.
+    const char* bar_line_before(std::size_t bar) const {
+        if (bar == m_bars.size()) {
+            return m_request.last_bar_line == LastBarLine::final ? R"(\bar "|.")" : "";
+        }
+        if (begins_line(bar)) {
+            return "\\break";
+        }
+        return m_bars.size() % phrase == 0 && bar % phrase == 0 ? R"(\bar "||")" : "";
+    }
+
     /// A chord is named where it changes, where it has a remark, and at the start of every line.
     std::string chords() const {
         std::string text;
         std::string last;
         for (std::size_t bar = 0; bar < m_bars.size(); ++bar) {
-            const std::vector<Change>& changes = m_score.bars[bar].changes;
-            for (std::size_t i = 0; i < changes.size(); ++i) {
-                const Ticks end =
-                    i + 1 < changes.size() ? changes[i + 1].start : m_score.bar_length();
-                const std::string name = chord_text(changes[i]);
-                const std::string remark = remark_on(m_score.bars[bar], changes[i]);
-                const bool shown = name != last || !remark.empty() || (i == 0 && begins_line(bar));
-                text += shown ? fmt::format("\\chord {} {} \"{}\"\n", end - changes[i].start, name,
-                                            remark)
-                              : fmt::format("s1*{}/{}\n", end - changes[i].start, whole_note);
-                last = name;
+            last = begins_line(bar) ? "" : last;
+            for (const auto& [length, chord, numeral, remark] :
+                 labels_over(m_score.bars[bar], m_request)) {
+                text += chord == last && remark.empty()
+                            ? fmt::format("s1*{}/{}\n", length, whole_note)
+                            : fmt::format("\\chord {} \"{}\" \"{}\" \"{}\"\n", length, chord,
+                                          numeral, remark);
+                last = chord;
             }
         }
         return text;
-    }
-
-    std::string chord_text(const Change& change) const {
-        if (!change.chord) {
-            return R"("N.C." "")";
-        }
-        const bool numbered = m_request.numerals == Page::Numerals::shown;
-        return fmt::format(R"("{}" "{}")", name_of(*change.chord),
-                           numbered ? numeral_of(*change.chord, m_score.key) : "");
     }
 
     const EngravingRequest& m_request;

@@ -45,7 +45,8 @@ std::vector<Drawing> each_bar_alone(const Source& piece, const Folders& folders)
         requests.push_back({.score = score,
                             .staves = Staves::tablature_with_rhythm,
                             .box = Examples::sign_box,
-                            .chord_symbols = chord_symbols_of(bar)});
+                            .chord_symbols = chord_symbols_of(bar),
+                            .last_bar_line = LastBarLine::plain});
         requests.back().score.bars = {bar};
     }
     return engrave(requests, folders);

@@ -50,7 +50,10 @@ std::vector<EngravingRequest> previews_of(std::span<const Item> items) {
         const Rect box = preview_paper(empty_list(count).row(index)).inset(6, 4);
         const auto bars = 2 * std::lround(box.height / preview_line_height);
         const Score opening = excerpt(items[index].sheet.pages.front().score, 0, bars);
-        previews.push_back({opening, Staves::tablature_with_rhythm, box});
+        previews.push_back({.score = opening,
+                            .staves = Staves::tablature_with_rhythm,
+                            .box = box,
+                            .last_bar_line = LastBarLine::plain});
     }
     return previews;
 }

@@ -1,5 +1,8 @@
 #include "authoring/sheets/sheet_clip.h"
 
+#include <algorithm>
+
+#include "authoring/engraving/layout.h"
 #include "authoring/sheets/audio_button.h"
 #include "authoring/sheets/diagrams.h"
 #include "authoring/sheets/item_header.h"
@@ -20,22 +23,36 @@ constexpr Point in_bottom_bar(double x) {
     return {x, bottom_bar.centre().y};
 }
 
-/// Diagrams grow where both they and the bars are few.
-double diagram_height(const Page& page) {
-    const std::size_t bars = page.score.bars.size();
-    if (bars <= 4 && page.diagrams.size() <= 2) {
-        return least_diagram_height + 32;
-    }
-    return least_diagram_height + (bars <= 8 ? 12 : 0);
+/// Music that is at least this large can spare room for the diagrams.
+constexpr double ample_staff_space = 7;
+constexpr double gap_under_diagrams = 10;
+
+EngravingRequest music_under(const Page& page, double top) {
+    const Rect box = Rect::between({page_area.x, top}, {page_area.right(), page_area.bottom()});
+    return {page.score, Staves::staff_and_tablature, box, page.numerals};
 }
 
+/// Diagrams grow as long as that costs the music nothing that it needs.
 Rect diagram_row(const Page& page) {
-    return {page_area.x, page_area.y, page_area.width, diagram_height(page)};
+    const auto row = [](double growth) {
+        return Rect{page_area.x, page_area.y, page_area.width, least_diagram_height + growth};
+    };
+    const auto space_under = [&](const Rect& diagrams) {
+        const auto layouts = layouts_for(music_under(page, diagrams.bottom() + gap_under_diagrams));
+        return layouts.empty() ? 0 : std::min(layouts.front().space, ample_staff_space);
+    };
+    for (const double growth : {32, 16}) {
+        if (space_under(row(growth)) >= space_under(row(0))) {
+            return row(growth);
+        }
+    }
+    return row(0);
 }
 
-Rect music_box(const Page& page) {
-    const double top = page.diagrams.empty() ? page_area.y : diagram_row(page).bottom() + 6;
-    return Rect::between({page_area.x, top}, {page_area.right(), page_area.bottom()});
+EngravingRequest page_view(const Page& page) {
+    return music_under(page, page.diagrams.empty()
+                                 ? page_area.y
+                                 : diagram_row(page).bottom() + gap_under_diagrams);
 }
 
 /// Lays one page and its enlarged views on the item clip.
@@ -110,7 +127,7 @@ private:
 std::vector<EngravingRequest> views_of(const Sheet& sheet) {
     std::vector<EngravingRequest> views;
     for (const Page& page : sheet.pages) {
-        views.push_back({page.score, Staves::staff_and_tablature, music_box(page), page.numerals});
+        views.push_back(page_view(page));
         views.push_back({page.score, Staves::tablature_with_rhythm, enlarged_area, page.numerals});
         views.push_back({page.score, Staves::staff_and_tablature, enlarged_area, page.numerals});
     }

@@ -112,8 +112,13 @@ std::vector<EngravingRequest> tablature_of(const Demonstration& demonstration) {
     const Rect box = paper_area(demonstration.tip).inset(6, 5);
     std::vector<EngravingRequest> requests;
     for (const Part& part : parts_of(demonstration)) {
-        requests.push_back({part.score, Staves::tablature_with_rhythm, box});
+        requests.push_back({.score = part.score,
+                            .staves = Staves::tablature_with_rhythm,
+                            .box = box,
+                            .last_bar_line = LastBarLine::plain,
+                            .series = demonstration.tip.number});
     }
+    requests.back().last_bar_line = LastBarLine::final;
     return requests;
 }
 

@@ -84,8 +84,31 @@ TEST(Engraver, SetsAChorusInPhrasesAndAShortPieceLarger) {
     const std::string bar = "A7 | 4 5:0+4:2 * 8 5:0+4:4 * 4 5:0+4:2";
     const Layout chorus = layouts_for({.score = score_of(bar, 12), .box = page}).at(0);
     const Layout riff = layouts_for({.score = score_of(bar, 2), .box = page}).at(0);
-    EXPECT_THAT(chorus.starts, testing::ElementsAre(0, 4, 8));
+    EXPECT_THAT(chorus.lines, testing::ElementsAre(Line{0, 4}, Line{4, 4}, Line{8, 4}));
     EXPECT_GT(riff.space, 1.5 * chorus.space);
+}
+
+TEST(Engraver, TakesMoreLinesRatherThanLeaveThePageEmpty) {
+    const Score slow = score_of("A7 | 4 3:7 2:5 3:7 3:5", 4);
+    EXPECT_EQ(layouts_for({.score = slow, .box = {0, 0, 344, 300}}).at(0).lines.size(), 2);
+}
+
+TEST(Engraver, SetsASeriesAtOneSize) {
+    constexpr Rect strip{0, 0, 200, 150};
+    const Score sparse = score_of("A7 | 1 3:7");
+    const Score dense = score_of("A7 | 16 1:12 1:10 1:12 1:10 1:12 1:10 1:12 1:10 2 2:13");
+    const std::vector<EngravingRequest> requests{
+        {.score = sparse, .staves = Staves::tablature_with_rhythm, .box = strip},
+        {.score = sparse, .staves = Staves::tablature_with_rhythm, .box = strip, .series = 1},
+        {.score = dense, .staves = Staves::tablature_with_rhythm, .box = strip, .series = 1},
+    };
+    const ScratchFolder cache(testing::TempDir());
+    const std::vector<Drawing> drawings = engrave(requests, {.cache = cache.path()});
+    const auto string_gap = [](const Drawing& tablature) {  // The strings are painted first.
+        return std::abs(tablature.fills()[1].bounds().y - tablature.fills()[0].bounds().y);
+    };
+    EXPECT_NEAR(string_gap(drawings[1]), string_gap(drawings[2]), 0.05);
+    EXPECT_GT(string_gap(drawings[0]), 1.2 * string_gap(drawings[1]));
 }
 
 TEST(Engraver, RefusesMusicThatCannotFitLegibly) {
