@@ -25,14 +25,14 @@ constexpr Point in_bottom_bar(double x) {
 
 /// Music that is at least this large can spare room for the diagrams.
 constexpr double ample_staff_space = 7;
-constexpr double gap_under_diagrams = 10;
+constexpr double gap_under_diagrams = 12;
 
 EngravingRequest music_under(const Page& page, double top) {
     const Rect box = Rect::between({page_area.x, top}, {page_area.right(), page_area.bottom()});
     return {page.score, Staves::staff_and_tablature, box, page.numerals};
 }
 
-/// Diagrams grow as long as that costs the music nothing that it needs.
+/// Diagrams take at most half of the room that the music can spare. The rest is left as air.
 Rect diagram_row(const Page& page) {
     const auto row = [](double growth) {
         return Rect{page_area.x, page_area.y, page_area.width, least_diagram_height + growth};
@@ -42,7 +42,7 @@ Rect diagram_row(const Page& page) {
         return layouts.empty() ? 0 : std::min(layouts.front().space, ample_staff_space);
     };
     for (const double growth : {32, 16}) {
-        if (space_under(row(growth)) >= space_under(row(0))) {
+        if (space_under(row(2 * growth)) >= space_under(row(0))) {
             return row(growth);
         }
     }
