@@ -103,7 +103,8 @@ double height_over_tablature(const SpeltEvent& event) {
             at_least(total, note.string == 1 ? 2 * height::row : height::row);
         }
     }
-    if (std::ranges::any_of(event.notes, &Note::vibrato) && vibrato_of(event.event).start == 0) {
+    if (std::ranges::any_of(event.notes, &Note::vibrato) &&
+        !vibrato_of(event.event).follows_arrow) {
         total = std::max(total, height::clearance) + height::row;
     }
     return total + (event.event.sustain == Sustain::plain ? 0 : height::row);

@@ -6,18 +6,26 @@
 #include <fmt/format.h>
 
 namespace woodshed::authoring {
+namespace {
+
+constexpr Vibrato on_short_note{0, 2.6};
+constexpr Vibrato on_quarter{0, 3.4};
+constexpr Vibrato on_long_note{0, 4.8};
+constexpr Vibrato over_arrow{1.7, 4.3};
+constexpr Vibrato after_arrow{.start = 4.6, .least_end = 6.8, .follows_arrow = true};
+
+}  // namespace
 
 Vibrato vibrato_of(const Event& event) {
-    constexpr double past_arrow = 4.6;
     const auto is_bent_at_once = [](const Note& note) {
         return note.bend_from == Bend::none && note.bend != Bend::none &&
                note.attack != Attack::tied;
     };
-    if (event.length() <= quarter_note) {
-        return {0, event.length() < quarter_note ? 2.6 : 3.4};
+    const bool is_long = event.length() > quarter_note;
+    if (std::ranges::any_of(event.notes, is_bent_at_once)) {
+        return is_long ? after_arrow : over_arrow;
     }
-    return std::ranges::any_of(event.notes, is_bent_at_once) ? Vibrato{past_arrow, past_arrow + 2.2}
-                                                             : Vibrato{0, 4.8};
+    return is_long ? on_long_note : event.length() == quarter_note ? on_quarter : on_short_note;
 }
 
 std::string Spans::close() {
@@ -44,9 +52,9 @@ std::string Spans::vibrato_at(const SpeltEvent& event) {
     if (was_shaking && m_shaking && shaken->attack == Attack::tied) {
         return "";
     }
-    const auto [start, least_end] = vibrato_of(event.event);
+    const Vibrato line = vibrato_of(event.event);
     return std::string{was_shaking ? "\\stopTrillSpan" : ""} +
-           (m_shaking ? fmt::format("\\vibrato {:.1f} {:.1f}", start, least_end) : "");
+           (m_shaking ? fmt::format("\\vibrato {:.1f} {:.1f}", line.start, line.least_end) : "");
 }
 
 }  // namespace woodshed::authoring

@@ -8,8 +8,9 @@ namespace woodshed::authoring {
 
 /// A wavy line, in staff spaces from the left of its note.
 struct Vibrato {
-    double start = 0;      ///< After the arrow of a bend, if the note is long enough; else over it.
-    double least_end = 0;  ///< So that it shows how long the note is, however tight the bar.
+    double start = 0;
+    double least_end = 0;        ///< So that it shows how long the note is, however tight the bar.
+    bool follows_arrow = false;  ///< It runs on from a bend, and takes no row of its own.
 };
 
 Vibrato vibrato_of(const Event& event);
