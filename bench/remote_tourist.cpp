@@ -1,6 +1,8 @@
 #include "bench/remote_tourist.h"
 
+#include <cmath>
 #include <thread>
+#include <utility>
 
 #include "hosts/desktop/input.h"
 
@@ -24,6 +26,7 @@ RemoteTourist::RemoteTourist(VirtualScreen& screen)
 
 void RemoteTourist::tap(std::string_view name) {
     const Point at = scroll_to(name);
+    take_aim(at);
     Tourist::tap(name);
     m_screen.click(VirtualScreen::Button::left, on_screen(at));
 }
@@ -38,6 +41,14 @@ void RemoteTourist::look() {
     await("the expected picture in " + place(), [this] {
         return std::ranges::equal(m_screen.pixels(m_window), m_expected.pixels(), same_colour);
     });
+}
+
+void RemoteTourist::take_aim(Point at) {
+    // With room to spare, for a click lands on a whole pixel and a busy app hears it late.
+    const Point way = at - std::exchange(m_last_tap, at);
+    if (std::hypot(way.x, way.y) < 2 * Pointer::double_tap_distance) {
+        std::this_thread::sleep_for(2 * Pointer::double_tap_time);
+    }
 }
 
 walk::Reachable RemoteTourist::find(std::string_view name) {

@@ -20,6 +20,9 @@ public:
     const Process& app() const { return m_app; }
 
 private:
+    /// Pauses if the app would take a tap there for the second half of a double tap.
+    void take_aim(Point at);
+
     walk::Reachable find(std::string_view name);
     Point scroll_to(std::string_view name);
     double scale() const { return m_window.width / stage_area.width; }
@@ -28,6 +31,7 @@ private:
     VirtualScreen& m_screen;
     Process m_app{"woodshed"};
     Rect m_window;
+    Point m_last_tap;
     desktop::Picture m_expected{scale()};
 };
 

@@ -10,10 +10,6 @@ namespace {
 /// How far a finger may slip and still tap.
 constexpr double slip = 8;
 
-/// A tap this soon after another, and this near it, is the second half of a double tap.
-constexpr Seconds double_tap_time{0.3};
-constexpr double double_tap_distance = 24;
-
 /// A fling has the speed of this last part of its drag.
 constexpr Seconds trail_length{0.1};
 constexpr double fastest_fling = 4000;

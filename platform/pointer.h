@@ -13,6 +13,10 @@ namespace woodshed {
 /// event before it reports the event.
 class Pointer {
 public:
+    /// A tap this soon after another, and this near it, is the second half of a double tap.
+    static constexpr Seconds double_tap_time{0.3};
+    static constexpr double double_tap_distance = 24;
+
     explicit Pointer(Stage& stage) : m_stage(stage) {}
 
     void press(Point at);
