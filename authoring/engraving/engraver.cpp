@@ -105,7 +105,9 @@ private:
 std::vector<Job*> unfinished(std::vector<Job>& jobs) {
     std::vector<Job*> open;
     for (Job& job : jobs) {
-        std::ranges::for_each(jobs, [&](const Job& other) { job.match(other); });
+        for (const Job& other : jobs) {
+            job.match(other);
+        }
         if (job.drawing().empty()) {
             open.push_back(&job);
         }

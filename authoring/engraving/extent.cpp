@@ -99,7 +99,7 @@ double height_over_tablature(const SpeltEvent& event) {
     for (const SpeltNote& note : event.notes) {
         if (note.bend != Bend::none) {
             at_least(total, height::bend + (note.string == 1 ? height::number_overhang : 0));
-        } else if (note.grace || (note.attack != Attack::picked && note.attack != Attack::tied)) {
+        } else if (note.grace || note.is_slurred()) {
             at_least(total, note.string == 1 ? 2 * height::row : height::row);
         }
     }
@@ -173,7 +173,9 @@ std::vector<BarExtent> bar_extents(const EngravingRequest& request) {
 
 Rect system_extent(const EngravingRequest& request, std::span<const BarExtent> bars) {
     BarExtent all;
-    std::ranges::for_each(bars, [&](const BarExtent& bar) { append(all, bar); });
+    for (const BarExtent& bar : bars) {
+        append(all, bar);
+    }
     const double total = all.above + height::tablature + all.below;
     if (request.staves == Staves::tablature_with_rhythm) {
         return {0, 0, all.width, total};

@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::string_view line_of_fifths = "FCGDAEB";
 constexpr std::string_view scale_letters = "CDEFGAB";
-constexpr int letter_count = 7;
 
 /// The guitar sounds an octave below the treble staff: the middle line is the B under middle C.
 constexpr int middle_line = 4 * letter_count + 6;

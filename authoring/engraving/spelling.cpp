@@ -9,12 +9,8 @@
 namespace woodshed::authoring {
 namespace {
 
-int sounding_pitch(const Note& note) {
-    return note.pitch() + static_cast<int>(note.bend) / 2;
-}
-
 SpeltNote spell_note(const Note& note, const Harmony& harmony) {
-    SpeltNote spelt{note, harmony.spell(sounding_pitch(note))};
+    SpeltNote spelt{note, harmony.spell(note.sounding_pitch())};
     if (note.attack != Attack::tied && note.bend >= Bend::half) {
         spelt.unbent = harmony.spell(note.pitch());
     }
@@ -23,10 +19,6 @@ SpeltNote spell_note(const Note& note, const Harmony& harmony) {
         spelt.previous_fret = note.grace->fret;
     }
     return spelt;
-}
-
-bool is_slurred(const SpeltNote& note) {
-    return note.attack != Attack::picked && note.attack != Attack::tied;
 }
 
 /// A tied note keeps its spelling and its vibrato, and one slur covers a whole run of unpicked
@@ -40,13 +32,13 @@ void join(SpeltEvent& before, SpeltEvent& after) {
         if (note.attack != Attack::tied) {
             source->next = note.attack;
             note.previous_fret = source->fret;
-        } else if (sounding_pitch(*source) == sounding_pitch(note)) {
+        } else if (source->sounding_pitch() == note.sounding_pitch()) {
             source->next = Attack::tied;
             note.sounding = source->sounding;
             note.vibrato = note.vibrato || (source->vibrato && source->bend == note.bend);
         }
     }
-    if (std::ranges::any_of(after.notes, is_slurred)) {
+    if (std::ranges::any_of(after.notes, &SpeltNote::is_slurred)) {
         before.opens_slur = !before.closes_slur;
         before.closes_slur = false;
         after.closes_slur = true;
@@ -89,7 +81,9 @@ void drop_repeated_fingers(SpeltEvent& event, std::vector<Note>& shape) {
         return std::tuple{note.string, note.fret, note.finger};
     };
     if (std::ranges::equal(event.notes, shape, {}, place, place)) {
-        std::ranges::for_each(event.notes, [](Note& note) { note.finger.reset(); });
+        for (Note& note : event.notes) {
+            note.finger.reset();
+        }
     } else if (!event.notes.empty() && !event.notes.front().dead) {
         shape = event.event.notes;
     }

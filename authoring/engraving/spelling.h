@@ -15,6 +15,7 @@ struct SpeltNote : Note {
     std::optional<Attack> next;     ///< How the next event goes on from it, if it does.
     int previous_fret = 0;          ///< Where a slur or a slide into it comes from.
 
+    bool is_slurred() const { return attack != Attack::picked && attack != Attack::tied; }
     bool shows_finger() const { return finger && !dead && attack != Attack::tied; }
 };
 

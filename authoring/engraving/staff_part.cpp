@@ -1,15 +1,17 @@
+#include <cmath>
 #include <cstdlib>
 
 #include <fmt/format.h>
 
 #include "authoring/engraving/parts.h"
+#include "authoring/score/theory.h"
 
 namespace woodshed::authoring {
 namespace {
 
 /// LilyPond's unmarked octave begins six steps under the middle line.
 std::string octave_marks(int step) {
-    const int octaves = (step + 6 + 4 * 7) / 7 - 4;
+    const int octaves = static_cast<int>(std::floor((step + 6.0) / letter_count));
     return std::string(std::abs(octaves), octaves < 0 ? ',' : '\'');
 }
 

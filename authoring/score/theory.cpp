@@ -7,8 +7,6 @@
 namespace woodshed::authoring {
 namespace {
 
-constexpr int letter_count = 7;
-
 std::string accidentals(int sharps) {
     std::string signs;
     for (int count = 0; count < std::abs(sharps); ++count) {

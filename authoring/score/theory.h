@@ -7,6 +7,7 @@
 namespace woodshed::authoring {
 
 inline constexpr int octave = 12;
+inline constexpr int letter_count = 7;  ///< Note names in an octave.
 
 /// Intervals within the octave, in semitones.
 namespace interval {
