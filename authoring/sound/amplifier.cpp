@@ -10,7 +10,7 @@ namespace {
 class Filter {
 public:
     struct Bands {
-        double low, high;
+        double low, middle, high;  ///< They add up to the input.
     };
 
     explicit Filter(double hertz) : m_step(std::tan(std::numbers::pi * hertz / sample_rate)) {}
@@ -22,7 +22,7 @@ public:
         const double low = m_low + m_step * middle;
         m_middle = middle + m_step * high;
         m_low = low + m_step * middle;
-        return {low, high};
+        return {low, damping * middle, high};
     }
 
 private:
@@ -43,6 +43,26 @@ struct Voicing {
 constexpr Voicing clean{.bass_cut_hertz = 85, .drive = 1.3, .speaker_hertz = 5500};
 constexpr Voicing overdrive{.bass_cut_hertz = 130, .drive = 12, .speaker_hertz = 3800};
 constexpr double rumble_hertz = 60;
+
+/// A broad hill or dip in the tone.
+struct ToneControl {
+    double hertz;
+    double decibels;
+};
+
+/// The sound font's guitar is thin: a high note has more sound here than in its first overtones.
+constexpr ToneControl less_twang{.hertz = 2400, .decibels = -6};
+
+/// A phone plays little below 400 Hz, so its bass is all in the overtones.
+constexpr ToneControl more_growl{.hertz = 800, .decibels = 9};
+
+void adjust(Samples& sound, ToneControl control) {
+    Filter filter(control.hertz);
+    const double added = gain_of(control.decibels) - 1;
+    for (float& sample : sound) {
+        sample += added * filter.split(sample).middle;
+    }
+}
 
 /// A valve rounds off both halves of a wave, one a little sooner, which adds even harmonics.
 double valve(double input) {
@@ -74,7 +94,12 @@ void pass_through_amplifier(Samples& guitar, Tone tone) {
         const Voicing& voicing = tone == Tone::overdrive ? overdrive : clean;
         cut_bass(guitar, voicing);
         drive_speaker(guitar, voicing, voicing.drive / peak_of(guitar));
+        adjust(guitar, less_twang);
     }
+}
+
+void voice_for_small_speakers(Samples& band) {
+    adjust(band, more_growl);
 }
 
 }  // namespace woodshed::authoring

@@ -30,7 +30,7 @@ void hold_last_notes(std::vector<PlayedNote>& notes, const Score& score, Seconds
     }
 }
 
-Seconds last_sound(const std::vector<PlayedNote>& notes) {
+Seconds last_sound(std::span<const PlayedNote> notes) {
     return notes.empty() ? 0s : std::ranges::max(notes, {}, &PlayedNote::end).end;
 }
 
@@ -49,18 +49,18 @@ LastChord last_chord(const Score& score, const Chart& chart, Seconds guitar_ends
     return {goes_home ? score.key.tonic : last.chord.root, {end, end + hold}};
 }
 
-std::vector<Track> closing_band(const Score& score, Opening opening, Seconds guitar_ends,
-                                Seconds hold) {
+std::vector<Track> closing_band(const Score& score, Opening opening,
+                                std::span<const PlayedNote> guitar, Seconds hold) {
     Chart chart(score);
     std::optional<LastChord> last;
     if (!chart.stretches.empty() && chart.stretches.back().end == chart.end) {
-        last = last_chord(score, chart, guitar_ends, hold);
+        last = last_chord(score, chart, last_sound(guitar), hold);
         chart.stretches.back().next_root = last->root;
         if (chart.stretches.back().band == Change::Band::stops) {
             chart.stretches.pop_back();
         }
     }
-    Track bass = bass_track(chart);
+    Track bass = bass_track(chart, guitar);
     Track drums = drum_track(chart);
     if (last) {
         add_last_chord_to_bass(bass, *last);
@@ -88,17 +88,17 @@ Arrangement arrange_piece(const Score& score, Opening opening, Seconds ring_out)
     const Seconds hold = held_share_of_ring_out * ring_out;
     std::vector<PlayedNote> notes = perform(score);
     hold_last_notes(notes, score, hold);
-    const Arrangement piece{guitar_tracks(notes),
-                            closing_band(score, opening, last_sound(notes), hold), score.tone,
-                            duration(score) + ring_out};
+    const Arrangement piece{guitar_tracks(notes), closing_band(score, opening, notes, hold),
+                            score.tone, duration(score) + ring_out};
     return delayed(piece,
                    opening == Opening::count_in ? before_count_in + bar_duration(score) : 0s);
 }
 
 Arrangement arrange_pass(const Score& score, Seconds overhang) {
     const Chart chart(score);
-    return {guitar_tracks(perform(score)),
-            {bass_track(chart), drum_track(chart)},
+    const std::vector<PlayedNote> notes = perform(score);
+    return {guitar_tracks(notes),
+            {bass_track(chart, notes), drum_track(chart)},
             score.tone,
             duration(score) + overhang};
 }

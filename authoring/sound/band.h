@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "authoring/sound/chart.h"
+#include "authoring/sound/performance.h"
 
 // The rhythm section. Times count from the first downbeat, so a count-in has negative ones.
 
@@ -12,8 +15,9 @@ struct LastChord {
     Period held;
 };
 
-/// Every note is a note of its chord, and every chord begins with its root.
-Track bass_track(const Chart& chart);
+/// Every note is a note of its chord, and every chord begins with its root. After that the bass
+/// listens to the guitar, and falls back on the fifth or the root where its pattern would rub.
+Track bass_track(const Chart& chart, std::span<const PlayedNote> guitar);
 void add_last_chord_to_bass(Track& bass, const LastChord& last);
 
 Track drum_track(const Chart& chart);

@@ -16,6 +16,9 @@ constexpr double offbeat_force = 0.64;
 constexpr double uneven_force = 0.03;
 constexpr Seconds breath = 25ms;  ///< Between two notes.
 constexpr Seconds longest_stop = 280ms;
+constexpr double passing_beats = 0.4;  ///< A rub that is over so soon is not heard as one.
+
+using Guitar = std::span<const PlayedNote>;
 
 int key_of(NoteName root) {
     return lowest_key + semitones_up_to(root, lowest_key);
@@ -70,14 +73,42 @@ std::vector<Step> steps_under(const Chart& chart, const Stretch& stretch) {
     return steps;
 }
 
-void play_line(Track& bass, const Chart& chart, const Stretch& stretch) {
+/// A semitone rubs in any octave; a whole tone is mud only down where the bass plays.
+bool rubs(int key, const Note& note) {
+    const int apart = std::abs(note.pitch() + static_cast<int>(note.bend) / 2 - key);
+    return !note.dead && (apart % octave == 1 || apart % octave == octave - 1 || apart == 2);
+}
+
+bool is_clear(int key, Period period, const Chart& chart, Guitar guitar) {
+    return std::ranges::none_of(guitar, [&](const PlayedNote& played) {
+        const Seconds together =
+            std::min(period.end, played.end) - std::max(period.start, played.start);
+        return together > passing_beats * chart.beat && rubs(key, played.note);
+    });
+}
+
+/// The key that is wanted, unless it rubs and the chord's fifth or root does not.
+int clear_key(int wanted, const Chord& chord, Period period, const Chart& chart, Guitar guitar) {
+    const int root = key_of(chord.root);
+    for (const int key : {wanted, root + interval_of('5', chord), root}) {
+        if (is_clear(key, period, chart, guitar)) {
+            return key;
+        }
+    }
+    return wanted;
+}
+
+void play_line(Track& bass, const Chart& chart, const Stretch& stretch, Guitar guitar) {
     int key = 0;
     for (const auto& [sign, start, end] : steps_under(chart, stretch)) {
         key = sign == '>' ? leading_key(stretch, key)
                           : key_of(stretch.chord.root) + interval_of(sign, stretch.chord);
+        const Period period{chart.time(start), chart.time(end) - breath};
+        if (start != stretch.start) {
+            key = clear_key(key, stretch.chord, period, chart, guitar);
+        }
         const double force = start % pulses_per_beat == 0 ? beat_force : offbeat_force;
-        bass.play(key, force + uneven_force * unevenness(start),
-                  {chart.time(start), chart.time(end) - breath});
+        bass.play(key, force + uneven_force * unevenness(start), period);
     }
 }
 
@@ -89,13 +120,13 @@ void play_stop(Track& bass, const Chart& chart, const Stretch& stretch) {
 
 }  // namespace
 
-Track bass_track(const Chart& chart) {
+Track bass_track(const Chart& chart, Guitar guitar) {
     Track bass{chart.style.bass};
     for (const Stretch& stretch : chart.stretches) {
         if (stretch.band == Change::Band::stops) {
             play_stop(bass, chart, stretch);
         } else {
-            play_line(bass, chart, stretch);
+            play_line(bass, chart, stretch, guitar);
         }
     }
     return bass;

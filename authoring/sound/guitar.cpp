@@ -38,7 +38,8 @@ void follow(Track& track, const PlayedNote& played, int key, Seconds picked) {
     const bool muted = played.sustain == Sustain::palm_muted;
     for (Seconds time = played.start; time < played.end; time += control_step) {
         const Seconds age = time - picked;
-        const double damping = muted ? mute_decibels_per_second * age.count() : 0;
+        const double damping =
+            muted ? muting_lift(key) + mute_decibels_per_second * age.count() : 0;
         const double darkness = muted ? mute_octaves * (1 - std::exp(-age / mute_closing) / 2) : 0;
         track.messages.push_back({time, Message::Kind::bend, pitch_of(played, time) - key});
         track.messages.push_back({time, Message::Kind::level, sustaining_lift(key, age) + damping});

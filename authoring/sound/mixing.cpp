@@ -57,6 +57,7 @@ Samples mix(const Arrangement& arrangement, SoundFont& font) {
     set_loudness(guitar, guitar_loudness);
 
     Samples sound = synthesise(arrangement.band, arrangement.length, font);
+    voice_for_small_speakers(sound);
     add(sound, guitar);
     add_room(sound, wetness);
     return sound;

@@ -35,15 +35,15 @@ Preset preset_of(Instrument instrument) {
     case Instrument::guitar:
         return {.program = 27, .quicker_release = 2.5};
     case Instrument::damped_guitar:
-        return {.program = 28, .decibels = 4, .quicker_release = 3};
+        return {.program = 28, .decibels = 6, .quicker_release = 3};
     case Instrument::electric_bass:
-        return {.program = 33, .decibels = -7};
+        return {.program = 33, .decibels = -10};
     case Instrument::upright_bass:
-        return {.program = 32, .decibels = -7.5};
+        return {.program = 32, .decibels = -8};
     case Instrument::drums:
-        return {.bank = kits, .program = 0, .decibels = -3};
+        return {.bank = kits, .program = 0, .decibels = -5};
     default:
-        return {.bank = kits, .program = 32, .decibels = -4};
+        return {.bank = kits, .program = 32, .decibels = -5};
     }
 }
 

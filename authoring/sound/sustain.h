@@ -8,4 +8,8 @@ namespace woodshed::authoring {
 /// first second. These decibels even the keys out, and let a held note sing.
 double sustaining_lift(int key, Seconds age);
 
+/// Its low notes are so bright that a palm mute takes 6 dB from them. These decibels give most
+/// back.
+double muting_lift(int key);
+
 }  // namespace woodshed::authoring

@@ -26,7 +26,7 @@ struct Message {
 
 /// What is played on one channel of the synthesiser.
 struct Track {
-    static constexpr double highest_level = 36;
+    static constexpr double highest_level = 60;
 
     Instrument instrument = Instrument::guitar;
     std::vector<Message> messages;  ///< Those of one moment take effect in this order.

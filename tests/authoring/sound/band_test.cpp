@@ -1,9 +1,11 @@
 #include "authoring/sound/band.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "authoring/score/theory.h"
 #include "authoring/sound/arrangement.h"
+#include "authoring/sound/mixing.h"
 #include "tests/authoring/sound/listening.h"
 
 namespace woodshed::authoring {
@@ -11,7 +13,7 @@ namespace {
 
 /// Each note is of the chord that is in force when it is struck, and when it is let go.
 void expect_only_chord_notes(const Score& score) {
-    for (const Message& message : bass_track(Chart(score)).messages) {
+    for (const Message& message : bass_track(Chart(score), {}).messages) {
         const int bar = (message.time + Seconds{1e-6}) / bar_duration(score);
         std::optional<Chord> chord;
         for (const Change& change : score.bars.at(bar).changes) {
@@ -22,6 +24,19 @@ void expect_only_chord_notes(const Score& score) {
         EXPECT_TRUE(chord && holds(chord->intervals, interval_above(chord->root, message.key)))
             << "key " << message.key << " in bar " << bar + 1;
     }
+}
+
+/// What is left of a sound on a speaker that gives up below 400 Hz.
+Samples on_a_phone(Samples sound) {
+    constexpr float kept = 0.95F;
+    for (int pass = 0; pass < 4; ++pass) {
+        float bass = 0;
+        for (float& sample : sound) {
+            bass = std::lerp(sample, bass, kept);
+            sample -= bass;
+        }
+    }
+    return sound;
 }
 
 using Band = Listening;
@@ -40,6 +55,38 @@ TEST(Bass, NeverClashesWithTheChord) {
             expect_only_chord_notes(piece(music + offbeats, settings));
         }
     }
+}
+
+TEST(Bass, StepsAsideWhereItWouldRubAgainstTheGuitar) {
+    struct Case {
+        const char* notes;
+        const char* groove;
+        const char* line;
+    };
+    for (const auto& [notes, groove, line] : std::initializer_list<Case>{
+             {"1 1:5", "blues", "A A A G E"},
+             {"4 5:0+4:2 * * *", "blues", "A A A E E"},  // A tone under the boogie's root.
+             {"2. r 4 3:8", "blues", "A A A G A"},       // The fifth against the blue note,
+             {"2. r 4 3:7b1/2", "blues", "A A A G A"},   // also if it is bent to,
+             {"2. r 8 3:7 3:8", "blues", "A A A G E"},   // but not if it only passes.
+             {"1 3:5", "jazz", "A E E G"},               // The two thirds.
+         }) {
+        const Score score = piece(fmt::format("A7 | {}", notes), fmt::format("groove: {}", groove));
+        std::vector<std::string> names;
+        for (const Message& message : bass_track(Chart(score), perform(score)).messages) {
+            if (message.kind == Message::Kind::strike) {
+                names.push_back(name_of(spell(message.key, {'A'})));
+            }
+        }
+        EXPECT_EQ(fmt::format("{}", fmt::join(names, " ")), line) << notes;
+    }
+}
+
+TEST(Bass, CanBeHeardOnAPhone) {
+    SoundFont font;
+    const Track bass = bass_track(Chart(piece("A7 | ?\nE7 | ?")), {});
+    const Samples sound = mix({.band = {bass}, .length = Seconds{8}}, font);
+    EXPECT_GT(loudness_of(on_a_phone(sound)), loudness_of(sound) - 17);
 }
 
 TEST(Bass, GoesHomeFromTheFiveChordUnlessTheGuitarHoldsIt) {

@@ -132,6 +132,18 @@ TEST_F(Guitar, TouchShapesTheNote) {
     EXPECT_NEAR(decay(4), 16, 6) << "palm mute";
 }
 
+TEST_F(Guitar, ASlowWholeNoteSingsToItsEnd) {
+    for (const char* note : {"6:5", "3:2", "3:7", "3:10", "2:8", "2:11", "1:10", "1:17"}) {
+        const Heard heard = hear(piece(fmt::format("N.C. | 1 {}~!", note)));
+        EXPECT_NEAR(heard.level(0, 0.2) - heard.level(3.7, 3.9), 9, 5) << note;
+    }
+}
+
+TEST_F(Guitar, AMutedBassNoteHoldsItsOwnBesideOpenTreble) {
+    const Heard heard = hear(piece("N.C. | mute 2 5:2 plain 1:5"));
+    EXPECT_NEAR(heard.level(0, 0.1), heard.level(2, 2.1), 3);
+}
+
 TEST(Performance, StrumsDownOnTheBeatAndUpOffIt) {
     std::vector<int> strings;
     for (const PlayedNote& played : perform(piece("A7 | 8 [xx565x] * 2. r"))) {
