@@ -121,7 +121,7 @@ void play_stop(Track& bass, const Chart& chart, const Stretch& stretch) {
 }  // namespace
 
 Track bass_track(const Chart& chart, Guitar guitar) {
-    Track bass{chart.style.bass};
+    Track bass{Instrument::bass};
     for (const Stretch& stretch : chart.stretches) {
         if (stretch.band == Change::Band::stops) {
             play_stop(bass, chart, stretch);

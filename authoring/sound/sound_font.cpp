@@ -36,10 +36,8 @@ Preset preset_of(Instrument instrument) {
         return {.program = 27, .quicker_release = 2.5};
     case Instrument::damped_guitar:
         return {.program = 28, .decibels = 6, .quicker_release = 3};
-    case Instrument::electric_bass:
+    case Instrument::bass:  // Electric in jazz too: an upright is lost on a phone's speaker.
         return {.program = 33, .decibels = -10};
-    case Instrument::upright_bass:
-        return {.program = 32, .decibels = -8};
     case Instrument::drums:
         return {.bank = kits, .program = 0, .decibels = -5};
     default:

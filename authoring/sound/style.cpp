@@ -34,8 +34,7 @@ Style slow_blues() {
 }
 
 Style jazz() {
-    return {.bass = Instrument::upright_bass,
-            .bass_bars =                 {"R---3---5--->---",
+    return {.bass_bars =                 {"R---3---5--->---",
                                           "8---7---5--->---"},
             .kit = Instrument::jazz_drums,
             .drums = {{Drum::ride,         "6...7.4.6...7.4."},

@@ -32,8 +32,6 @@ struct Style {
         Pattern strokes;  ///< Digits, from 1 for a ghost note to 9 for the hardest stroke.
     };
 
-    Instrument bass = Instrument::electric_bass;
-
     /// Played in turn. `R`, `3`, `5`, `7` and `8` are the chord's root, third, fifth, seventh and
     /// octave, and `>` is whichever of its notes leads best to the next root.
     std::array<Pattern, 2> bass_bars;

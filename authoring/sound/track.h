@@ -6,7 +6,7 @@
 
 namespace woodshed::authoring {
 
-enum class Instrument { guitar, damped_guitar, electric_bass, upright_bass, drums, jazz_drums };
+enum class Instrument { guitar, damped_guitar, bass, drums, jazz_drums };
 
 /// One thing that the synthesiser is told.
 struct Message {
