@@ -9,6 +9,9 @@ import { Walk } from "./walk.js";
 /** Two renderers stay well below this `difference`, and two screens are well above it. */
 const likeness = 60;
 
+/** Comfortably more than the app takes for a double tap, which spares a second control. */
+const doubleTap = { distance: 32, timeMs: 500 };
+
 /** Someone who uses the site by touch, while the native app takes the same taps for comparison. */
 export class Learner {
   walk = new Walk();
@@ -17,6 +20,7 @@ export class Learner {
   holdMs = 0; // How long a finger stays down.
   page;
   session;
+  #lastTap;
 
   /** One who is on the start screen, and stays until the end of `test`. */
   static async arrive(test, site, device) {
@@ -65,7 +69,13 @@ export class Learner {
   }
 
   async tap(name) {
-    await this.touch(await this.walk.tap(name));
+    const [x, y] = await this.walk.tap(name);
+    const last = this.#lastTap;
+    if (last && last.name !== name && Math.hypot(x - last.x, y - last.y) < doubleTap.distance) {
+      await pause(doubleTap.timeMs);
+    }
+    this.#lastTap = { name, x, y };
+    await this.touch([x, y]);
   }
 
   /** Puts a finger on the first of these points of the stage, and draws it through the others. */
