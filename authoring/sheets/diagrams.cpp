@@ -100,7 +100,11 @@ Drawing chord_grid(const Diagram& chord, const Rect& box) {
 
     Drawing drawing = grid(frets, at);
     if (frets.first > 1) {
-        const Point left = place({string_count, frets.first}) - Point{radius, 0};
+        // As near as it can be, lest it be read with the diagram before.
+        const bool beside_dot = std::ranges::any_of(chord.dots, [&](const Dot& dot) {
+            return dot.string == string_count && dot.fret == frets.first;
+        });
+        const Point left = place({string_count, frets.first}) - Point{beside_dot ? radius : 0, 0};
         drawing += fret_number(frets.first, left - Point{frets.first < 10 ? 6.0 : 9.0, 0});
     }
     for (int string = 1; string <= string_count; ++string) {
