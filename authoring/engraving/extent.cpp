@@ -35,7 +35,7 @@ constexpr double clearance = 0.5;
 constexpr double tablature = 7.5;
 constexpr double number_overhang = 0.7;
 constexpr double stem = 2.4;
-constexpr double bend = 3.2;
+constexpr double bend = 3.4;
 constexpr double row = 1.4;  ///< Of fingers, letters, triplet numbers or wavy lines.
 }  // namespace height
 

@@ -26,9 +26,10 @@ constexpr Point allowance(double space) {
 constexpr double illegible_space = 2;
 constexpr double price_of_uneven_lines = 0.88;
 constexpr double price_of_broken_phrases = 0.88;
+constexpr double price_of_broken_form = 0.55;  ///< In its place, where numerals teach the chorus.
 constexpr double weight_of_filling = 0.4;
 constexpr double well_filled = 0.75;  ///< The share of its box beyond which a piece gains nothing.
-constexpr double weight_of_balance = 0.15;
+constexpr double weight_of_balance = 0.2;
 
 /// Every way of breaking the bars into lines of a phrase or less.
 std::vector<std::vector<Line>> line_breakings(std::size_t bar_count) {
@@ -45,13 +46,19 @@ std::vector<std::vector<Line>> line_breakings(std::size_t bar_count) {
     return breakings;
 }
 
-double regularity(const std::vector<Line>& lines) {
+bool teaches_form(const EngravingRequest& request) {
+    return request.numerals == Page::Numerals::shown && request.score.bars.size() == 3 * phrase;
+}
+
+double regularity(const std::vector<Line>& lines, const EngravingRequest& request) {
     const auto is_even = [&](const Line& line) { return line.count == lines.front().count; };
     const auto is_in_step = [](const Line& line) {
         return phrase % line.count == 0 && line.first % line.count == 0;
     };
+    const double out_of_step =
+        teaches_form(request) ? price_of_broken_form : price_of_broken_phrases;
     return (std::ranges::all_of(lines, is_even) ? 1 : price_of_uneven_lines) *
-           (std::ranges::all_of(lines, is_in_step) ? 1 : price_of_broken_phrases);
+           (std::ranges::all_of(lines, is_in_step) ? 1 : out_of_step);
 }
 
 /// The room that some lines take, in staff spaces.
@@ -82,8 +89,8 @@ std::vector<Layout> layouts_for(const EngravingRequest& request) {
     std::vector<Layout> layouts;
     for (const std::vector<Line>& lines : line_breakings(bars.size())) {
         const Block block = block_of(lines, bars, request);
-        const double worth =
-            regularity(lines) * std::pow(block.narrowest / block.widest, weight_of_balance);
+        const double worth = regularity(lines, request) *
+                             std::pow(block.narrowest / block.widest, weight_of_balance);
         for (const double space : spaces) {
             const double filling = block.height * space / request.box.height;
             const double crowding = block.widest * space / request.box.width;

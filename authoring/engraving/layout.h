@@ -9,8 +9,8 @@ namespace woodshed::authoring {
 /// The blues goes in phrases of four bars.
 inline constexpr std::size_t phrase = 4;
 
-/// In staff spaces.
-inline constexpr double least_gap_between_lines = 1;
+/// In staff spaces: enough for a chord symbol to be plainly nearer its own line than the last.
+inline constexpr double least_gap_between_lines = 2;
 
 /// Some bars of a piece, counted from 0.
 struct Line {

@@ -59,7 +59,7 @@
 #(define (bend-label grob x top amounts)
    (if (null? amounts)
        empty-stencil
-       (with-margins (caption grob amounts -1.5 x (+ top 0.2)) 0.45)))
+       (with-margins (caption grob amounts -1.5 x (+ top 0.4)) 0.45)))
 
 #(define (bend-tip grob spot amounts)
    (let ((x (peak-of spot)) (top (bend-top spot)))
@@ -104,10 +104,11 @@
       (arc (+ x0 0.15) y (- x1 0.15) y UP)
       (caption grob letters -4 (/ (+ x0 x1) 2) (max (+ top-string 0.5) (+ y 0.95))))))
 
+% Its letter clears whatever the first string holds.
 #(define ((inner-slur letter) grob from to)
    (ly:stencil-add
     ((tie) grob from to)
-    (caption grob (list letter) -4 (/ (+ (middle-of from) (middle-of to)) 2) (+ top-string 0.5))))
+    (caption grob (list letter) -4 (/ (+ (middle-of from) (middle-of to)) 2) (+ top-string 1.2))))
 
 #(define ((slide direction) grob from to)
    (let* ((x1 (- (left-of to) 0.2)) (x0 (max (+ (right-of from) 0.2) (- x1 5)))
@@ -119,7 +120,8 @@
 #(define ((pointed-slur) grob from to)
    (let* ((side (max (side-of from) (side-of to))) (x0 (peak-of from)) (x1 (peak-of to))
           (y0 (+ (y-of from) (* side 0.65))) (y1 (+ (y-of to) (* side 0.8)))
-          (apex (* side (+ (max (* side y0) (* side y1)) 0.9))))
+          (over-accidental? (> (- (right-of to) (left-of to)) 2))
+          (apex (* side (+ (max (* side y0) (* side y1)) (if over-accidental? 1.6 0.9)))))
      (stroke 'moveto x0 y0 'lineto (/ (+ x0 x1) 2) apex 'lineto x1 y1)))
 
 #(define ((curl) grob from to)

@@ -43,7 +43,10 @@ bentFrom = { \once \omit Stem \once \omit Flag }
     \override TupletNumber.vertical-skylines = #(keeping-clear 0.9)
     \override TupletBracket.bracket-visibility = #'if-no-beam
     \override Slur.thickness = 2
+    \override Slur.details.accidental-collision = 1000
+    \override Slur.details.region-size = 6
     \override PhrasingSlur.thickness = 1.8
+    \override PhrasingSlur.details.accidental-collision = 1000
     \override Tie.thickness = 2
     \override Tie.minimum-length = 2.8
   }
@@ -55,6 +58,7 @@ bentFrom = { \once \omit Stem \once \omit Flag }
     \override OttavaBracket.font-series = #'medium
     \override OttavaBracket.staff-padding = 1
     \override OttavaBracket.outside-staff-padding = 0.3
+    \override OttavaBracket.outside-staff-horizontal-padding = 0.6
     \override VerticalAxisGroup.default-staff-staff-spacing =
       #'((basic-distance . 9) (padding . 0.8))
   }

@@ -55,7 +55,7 @@
               (flag? (ly:grob? (ly:grob-object stem 'flag)))
               (dot-place (if (zero? log)
                              (cons 1.9 (+ start 1.7))
-                             (cons (if flag? 1.4 0.45) (+ stem-foot (if (= log 1) 1 1.55))))))
+                             (cons (if flag? 1.3 0.55) (+ stem-foot (if (< log 3) 0.7 1.4))))))
          (ly:stencil-add
           (if (> log 0)
               (make-filled-box-stencil '(-0.06 . 0.06) (cons stem-foot start))
@@ -142,17 +142,17 @@ rhythmTablature = \with {
   \override Beam.positions = #(let ((foot (/ (+ stem-foot 0.2) string-gap))) (cons foot foot))
   \override Beam.beam-thickness = 0.24
   \override Beam.length-fraction = 0.5
-  \override Flag.font-size = -3
+  \override Flag.font-size = -5
   \override Dots.stencil =
     #(lambda (dots) (and (grob::has-interface (ly:grob-parent dots Y) 'rest-interface)
                          (ly:dots::print dots)))
   \override TupletBracket.direction = #DOWN
   \override TupletBracket.padding = 1.2
   \override Script.direction = #UP
-  \override Script.staff-padding = 0.5
-  \override Script.quantize-position = ##f
-  \override Script.outside-staff-priority = 10
-  \override Script.outside-staff-padding = 0.3
+  \override Script.staff-padding = ##f
+  \override Script.padding = 0.65
+  \override Script.font-size = -1.5
+  \override Script.quantize-position = ##t
   \override NoteHead.extra-spacing-width =
     #(lambda (head) (symmetric-interval (if (< (ly:grob-property head 'duration-log) 2) 0.9 0.35)))
 }

@@ -29,28 +29,29 @@ std::string lane(const Note& note, const Event& event) {
     return note.bend == Bend::none || above == 0 ? "" : fmt::format("\\inLane {} ", above);
 }
 
-std::string tied_sign(const Note& note) {
-    if (note.bend == note.bend_from) {
-        return note.bend == Bend::none ? "" : "\\linked 0 #(hold) ";
-    }
-    if (note.bend < note.bend_from) {
-        return fmt::format("\\linked 3.2 #(release {}) ", amount(note.bend));
-    }
-    return note.bend_from == Bend::none
-               ? fmt::format("\\linked 3 #(bend {}) ", amount(note.bend))
-               : fmt::format("\\linked 0 #(hold) \\marked #(pre-bend {}) ", amount(note.bend));
+/// Strings that stay bent share one dashed line, which leaves from the last of their arrows.
+std::string hold(const Note& note, const Event& event) {
+    const bool is_last = std::ranges::none_of(event.notes, [&](const Note& other) {
+        return other.string > note.string && other.bend != Bend::none;
+    });
+    return note.bend != Bend::none && is_last ? "\\linked 3.5 #(hold) " : "";
 }
 
-std::string bend_sign(const Note& note) {
-    if (note.attack == Attack::tied) {
-        return tied_sign(note);
+/// An arrow rises from the last number that is printed, so that it never runs through one.
+std::string bend_sign(const Note& note, const Event& event, bool numbered) {
+    const std::string_view size = amount(note.bend);
+    if (note.bend_from == Bend::none && note.bend != Bend::none) {
+        return numbered ? fmt::format("\\reaching \\marked #(bend {}) ", size)
+                        : fmt::format("\\linked 3 #(bend {}) ", size);
     }
-    if (note.bend == Bend::none) {
-        return "";
+    const std::string upright = fmt::format("\\marked #(pre-bend {}) ", size);
+    if (note.attack != Attack::tied) {
+        return note.bend == Bend::none ? "" : upright;
     }
-    return note.bend_from == Bend::none
-               ? fmt::format("\\reaching \\marked #(bend {}) ", amount(note.bend))
-               : fmt::format("\\marked #(pre-bend {}) ", amount(note.bend));
+    if (note.bend < note.bend_from) {
+        return fmt::format("\\linked 3.2 #(release {}) ", size);
+    }
+    return hold(note, event) + (note.bend == note.bend_from ? "" : upright);
 }
 
 /// Only the top note of a chord has room for a slur above it.
@@ -76,6 +77,11 @@ bool must_repeat(const SpeltNote& note, const Event& event) {
            (note.bend_from != Bend::none && (note.bend != note.bend_from || under_new_note));
 }
 
+bool is_numbered(const SpeltNote& note, const Event& event, TiedNumbers tied_numbers) {
+    return note.attack != Attack::tied || tied_numbers != TiedNumbers::hidden ||
+           must_repeat(note, event);
+}
+
 std::string number(const SpeltNote& note, const Event& event, TiedNumbers tied_numbers) {
     if (note.dead) {
         return fmt::format(R"(\fret {} "×" )", note.string);
@@ -83,10 +89,10 @@ std::string number(const SpeltNote& note, const Event& event, TiedNumbers tied_n
     if (note.attack != Attack::tied) {
         return fmt::format(R"(\fret {} "{}" )", note.string, note.fret);
     }
-    if (tied_numbers == TiedNumbers::hidden && !must_repeat(note, event)) {
+    if (!is_numbered(note, event, tied_numbers)) {
         return fmt::format(R"(\fret {} "" )", note.string);
     }
-    const bool unbent = note.bend == Bend::none && note.bend_from == Bend::none;
+    const bool unbent = note.bend_from == Bend::none;
     const bool bare = tied_numbers == TiedNumbers::bare;
     return fmt::format(R"({}\fret {} {}"{}" )", unbent ? "\\linked 3 #(tie) " : "", note.string,
                        bare ? "" : "\\markup \\tied ", note.fret);
@@ -109,7 +115,8 @@ Written in_tablature(const SpeltEvent& event, TiedNumbers tied_numbers) {
         if (note.grace) {
             written.grace += fmt::format(R"(\fret {} "{}" )", note.string, note.grace->fret);
         }
-        written.notes += legato_sign(note, event.event) + bend_sign(note) +
+        const bool numbered = is_numbered(note, event.event, tied_numbers);
+        written.notes += legato_sign(note, event.event) + bend_sign(note, event.event, numbered) +
                          lane(note, event.event) + number(note, event.event, tied_numbers);
     }
     if (event.has_grace()) {

@@ -88,6 +88,14 @@ TEST(Engraver, SetsAChorusInPhrasesAndAShortPieceLarger) {
     EXPECT_GT(riff.space, 1.5 * chorus.space);
 }
 
+TEST(Engraver, GivesUpSizeForTheFormWhereNumeralsTeachIt) {
+    EngravingRequest shuffle{.score = score_of("A | 8 5:0+4:2 * 5:0+4:4 * 5:0+4:2 * 5:0+4:4 *", 12),
+                             .box = page};
+    EXPECT_EQ(layouts_for(shuffle).at(0).lines.front().count, 3);
+    shuffle.numerals = Page::Numerals::shown;
+    EXPECT_EQ(layouts_for(shuffle).at(0).lines.front().count, phrase);
+}
+
 TEST(Engraver, TakesMoreLinesRatherThanLeaveThePageEmpty) {
     const Score slow = score_of("A7 | 4 3:7 2:5 3:7 3:5", 4);
     EXPECT_EQ(layouts_for({.score = slow, .box = {0, 0, 344, 300}}).at(0).lines.size(), 2);
