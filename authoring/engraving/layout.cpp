@@ -47,7 +47,7 @@ std::vector<std::vector<Line>> line_breakings(std::size_t bar_count) {
 }
 
 bool teaches_form(const EngravingRequest& request) {
-    return request.numerals == Page::Numerals::shown && request.score.bars.size() == 3 * phrase;
+    return request.numerals == Page::Numerals::shown && request.score.bars.size() >= 2 * phrase;
 }
 
 double regularity(const std::vector<Line>& lines, const EngravingRequest& request) {
